@@ -1,0 +1,91 @@
+// Splitting table files into decoded lines: line ends, the last line, the UTF-8 mark,
+// and the line limit.
+#include "text/lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvane::text {
+namespace {
+
+using Lines = std::vector<std::u16string>;
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  Lines lines;
+};
+
+TEST(Lines, LineEnds) {
+  const Case cases[] = {
+      {"empty file", "", {}},
+      {"one line without end", "ab", {u"ab"}},
+      {"one line with CR LF", "ab\r\n", {u"ab"}},
+      {"CR LF between", "a\r\nb", {u"a", u"b"}},
+      {"CR LF after the last", "a\r\nb\r\n", {u"a", u"b"}},
+      {"bare LF", "a\nb\n", {u"a", u"b"}},
+      {"mixed", "a\r\nb\nc\r\nd", {u"a", u"b", u"c", u"d"}},
+      {"empty lines kept", "a\r\n\r\n\nb", {u"a", u"", u"", u"b"}},
+      {"only a line end", "\r\n", {u""}},
+      {"two line ends", "\n\n", {u"", u""}},
+      {"lone CR stays", "a\rb\r\nc", {u"a\rb", u"c"}},
+      {"lone CR at end stays", "a\r", {u"a\r"}},
+      {"CR CR LF keeps one CR", "a\r\r\n", {u"a\r"}},
+      {"GBK lines", "\xD6\xD0\xB9\xFA\r\n\xC8\xCB\xC3\xF1", {u"中国", u"人民"}},
+      {"truncated character before the line end", "\xD6\r\n\xD0", {u"\uFFFD", u"\uFFFD"}},
+      {"NUL inside a line", std::string("a\0b\r\n", 5), {std::u16string(u"a\0b", 3)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decodeLines(c.bytes), c.lines) << c.name;
+  }
+}
+
+TEST(Lines, ByteOrderMarkSelectsUtf8) {
+  EXPECT_EQ(decodeLines("\xEF\xBB\xBF\xE4\xB8\xAD\xE5\x9B\xBD\r\n\xE4\xBA\xBA\n"),
+            (Lines{u"中国", u"人"}));
+  EXPECT_EQ(decodeLines("\xEF\xBB\xBF"), Lines{});
+  EXPECT_EQ(decodeLines("\xEF\xBB\xBF\r\n"), Lines{u""});
+  EXPECT_EQ(decodeLines("\xEF\xBB\xBF" "a\xE4\xB8\r\nb"), (Lines{u"a\uFFFD", u"b"}));
+  // Without the mark the same bytes are GBK.
+  EXPECT_EQ(decodeLines("\xC3\xA9"), Lines{u"\u8305"});
+  // A mark later in the file is just bytes of a line.
+  EXPECT_EQ(decodeLines("a\r\n\xEF\xBB\xBF"), (Lines{u"a", u"\u9518\uFFFD"}));
+}
+
+TEST(Lines, MaxLinesStopsEarly) {
+  std::string file;
+  for (int i = 0; i < 300000; ++i) {
+    file += std::to_string(i) + "\xD6\xD0\r\n";
+  }
+  const Lines all = decodeLines(file);
+  ASSERT_EQ(all.size(), 300000u);
+  EXPECT_EQ(all.front(), u"0中");
+  EXPECT_EQ(all.back(), u"299999中");
+
+  const Lines three = decodeLines(file, 3);
+  EXPECT_EQ(three, (Lines{u"0中", u"1中", u"2中"}));
+  EXPECT_EQ(decodeLines(file, 0), Lines{});
+  EXPECT_EQ(decodeLines(file, 300000), all);
+  EXPECT_EQ(decodeLines(file, 400000), all);
+  EXPECT_EQ(decodeLines("a\r\nb", 1), Lines{u"a"});
+  EXPECT_EQ(decodeLines("\xEF\xBB\xBF" "a\nb\nc", 2), (Lines{u"a", u"b"}));
+}
+
+TEST(Lines, HugeSingleLine) {
+  std::string file;
+  const std::size_t pairs = 5 * 1024 * 1024;  // 10 MB
+  file.reserve(pairs * 2 + 2);
+  for (std::size_t i = 0; i < pairs; ++i) {
+    file += "\xD6\xD0";
+  }
+  file += "\r\n";
+  const Lines lines = decodeLines(file);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].size(), pairs);
+  EXPECT_EQ(lines[0].find_first_not_of(u'中'), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace korvane::text

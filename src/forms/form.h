@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,10 @@ class Form {
   void padSendMove();
   void padSearchDown(int button);
   void exclusionCheck();
+  std::optional<std::int32_t> lookupPhrases(const std::u16string& head) const;
+  void openPhrasePages(std::int32_t first, const std::u16string& head, int button);
+  void restoreEntryCaptions();
+  void outputText(const std::u16string& out);
   void sendKey(std::u16string_view keyString);
 
   Process& process_;
@@ -126,8 +131,9 @@ class Form {
   platform::PointerShape pointer_;
   ControlId pressedControl_ = kBackground - 1;  // for click synthesis: down then up on it
   int pressedButton_ = 0;
-  // a release that came while its own press was still waiting (guards the key repeat)
-  bool releaseSeenDuringPress_ = false;
+  // A release handled while its own press still waits must not leave the key repeating.
+  int keyPressSerial_ = 0;
+  int keyReleasedSerial_ = -1;
   std::array<ControlId, 42> command1_{};
   std::array<ControlId, 121> command2_{};
   ControlId command3_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "forms/controls.h"
@@ -54,6 +55,10 @@ struct FormState {
   std::int16_t phraseIndexCount = 0;
   std::vector<std::u16string> hintLines;
   std::int32_t hintCount = 0;
+  // Derived at load, for lookups that must not grow with the tables: the first hint line
+  // and the first phrase group of each character.
+  std::unordered_map<char16_t, std::int32_t> firstHintOf;
+  std::unordered_map<char16_t, std::int32_t> firstPhraseLineOf;
   std::u16string symbolLine;
   std::u16string startupLine;
   std::vector<std::u16string> conversionTable = std::vector<std::u16string>(kConversionBound);

@@ -2,8 +2,8 @@
 
 namespace korvane::forms {
 
-Process::Process(platform::Platform& platform)
-    : platform_(platform), tt_(*this, platform::FormId::tt), tt4_(*this, platform::FormId::tt4) {}
+Process::Process(platform::Platform& platform, std::filesystem::path dataDir)
+    : platform_(platform), dataDir_(std::move(dataDir)), tt_(*this, platform::FormId::tt), tt4_(*this, platform::FormId::tt4) {}
 
 bool Process::start() {
   // The pad exists before the pointer first reaches the panel: both loads run here,

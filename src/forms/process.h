@@ -1,6 +1,8 @@
 // One running program: the two forms, the platform they talk to, and the state the
 // process shares between them (the excluded window of the target rule).
 #pragma once
+#include <filesystem>
+
 #include "forms/form.h"
 #include "forms/form_state.h"
 #include "platform/platform.h"
@@ -9,7 +11,9 @@ namespace korvane::forms {
 
 class Process {
  public:
-  explicit Process(platform::Platform& platform);
+  // Table files are read from dataDir (the working directory unless told otherwise).
+  explicit Process(platform::Platform& platform, std::filesystem::path dataDir = ".");
+  const std::filesystem::path& dataDir() const { return dataDir_; }
 
   platform::Platform& platform() { return platform_; }
   Form& tt() { return tt_; }
@@ -27,6 +31,7 @@ class Process {
 
  private:
   platform::Platform& platform_;
+  std::filesystem::path dataDir_;
   ProcessState shared_;
   Form tt_;
   Form tt4_;

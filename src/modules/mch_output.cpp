@@ -1,0 +1,91 @@
+#include "modules/mch_output.h"
+
+#include "forms/form.h"
+#include "forms/process.h"
+#include "modules/key_string.h"
+#include "text/gbk.h"
+
+namespace korvane::Mch {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+struct Escape {
+  char16_t character;
+  const char16_t* keys;
+};
+constexpr Escape kEscapes[] = {
+    {u'%', u"{%}"}, {u'+', u"{+}"}, {u'^', u"{^}"}, {u'~', u"{~}"},
+    {u'(', u"{(}"}, {u')', u"{)}"}, {u'{', u"{{}"}, {u'}', u"{}}"},
+};
+
+void inject(forms::Process& process, std::u16string_view keyString) {
+  const auto actions = keys::keyActionsFor(keyString);
+  process.platform().sendKeys(keyString, actions);
+}
+
+}  // namespace
+
+void busyDelay(forms::Process& process, float seconds) {
+  auto& platform = process.platform();
+  const double start = platform.clockSeconds();
+  const double length = static_cast<double>(seconds);
+  while (!process.ended()) {
+    double elapsed = platform.clockSeconds() - start;
+    if (elapsed < 0) elapsed += kSecondsPerDay;  // the clock started again at midnight
+    if (elapsed >= length) return;
+    platform.dispatchPendingEvents();
+  }
+}
+
+std::u16string escapeForKeys(std::u16string_view text, int raw) {
+  const std::int16_t code = text.size() == 1 ? text::ansiCode(text[0]) : 0;
+  if (raw != 0 || code < 0) return std::u16string(text);
+  if (text.size() == 1) {
+    for (const auto& e : kEscapes) {
+      if (e.character == text[0]) return e.keys;
+    }
+  }
+  return std::u16string(text);
+}
+
+void typeText(forms::Process& process, std::u16string_view text, int raw) {
+  inject(process, escapeForKeys(text, raw));
+}
+
+bool putOnClipboard(forms::Process& process, std::u16string_view text) {
+  auto& platform = process.platform();
+  constexpr int kAttempts = 3;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) busyDelay(process, 0.01f);
+    if (platform.clearClipboard() && platform.setClipboardText(text)) return true;
+  }
+  return false;
+}
+
+void pasteText(forms::Process& process, std::u16string_view text, platform::WindowHandle window) {
+  const bool onClipboard = putOnClipboard(process, text);
+  process.platform().setForegroundWindow(window);
+  busyDelay(process, 0.01f);
+  if (process.ended()) return;
+  if (onClipboard) {
+    inject(process, u"^(v)");
+  } else {
+    const auto actions = keys::literalKeyActions(text);
+    process.platform().sendKeys(text, actions);
+  }
+}
+
+void captureTarget(forms::Form& form) {
+  auto& process = form.process();
+  auto& platform = process.platform();
+  const platform::WindowHandle foreground = platform.foregroundWindow();
+  if (foreground == 0 || foreground == platform.formWindow(platform::FormId::tt) ||
+      foreground == platform.formWindow(platform::FormId::tt4) ||
+      foreground == form.state().desktopWindow || foreground == process.shared().excludedWindow) {
+    return;
+  }
+  form.state().targetWindow = foreground;
+}
+
+}  // namespace korvane::Mch

@@ -1,0 +1,38 @@
+// Mch, the output primitives: the busy delay, typing a text as a key string, pasting
+// through the clipboard, and the rule by which pointer moves pick the target window.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace korvane::forms {
+class Form;
+class Process;
+}  // namespace korvane::forms
+
+namespace korvane::Mch {
+
+// Waits at least `seconds` while dispatching pending events; survives the clock's
+// wrap at midnight. Returns at once once the process has ended.
+void busyDelay(forms::Process& process, float seconds);
+
+// The key string typeText sends for a text: a lone special character escaped in braces
+// unless raw; everything else unchanged.
+std::u16string escapeForKeys(std::u16string_view text, int raw);
+
+// Injects the text as a key string into the window with the keyboard focus.
+void typeText(forms::Process& process, std::u16string_view text, int raw);
+
+// Puts text on the clipboard, retrying briefly while another program holds it.
+bool putOnClipboard(forms::Process& process, std::u16string_view text);
+
+// Clipboard, foreground, 0.01 s, Ctrl+V. When the clipboard stays busy the text is
+// typed as characters instead, so that nothing the user chose is lost.
+void pasteText(forms::Process& process, std::u16string_view text, platform::WindowHandle window);
+
+// Takes the foreground window as the form's target unless it is one of the forms,
+// the desktop, none, or the excluded window.
+void captureTarget(forms::Form& form);
+
+}  // namespace korvane::Mch

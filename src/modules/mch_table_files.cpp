@@ -1,0 +1,130 @@
+#include "modules/mch_table_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "text/lines.h"
+
+namespace korvane::Mch {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<TableFileError> readAll(const fs::path& dir, const char* name, std::string& bytes) {
+  const fs::path path = dir / name;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return TableFileError{name, "it is a folder, not a file"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return TableFileError{name, std::strerror(errno)};
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) return TableFileError{name, "read error"};
+  return std::nullopt;
+}
+
+bool startsWithBlank(const std::u16string& line) { return !line.empty() && line[0] == u' '; }
+
+}  // namespace
+
+std::optional<TableFileError> ensureTableFiles(const fs::path& dir) {
+  for (const char* name : kTableFileNames) {
+    const fs::path path = dir / name;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (fs::is_directory(status)) return TableFileError{name, "it is a folder, not a file"};
+    if (fs::exists(status)) continue;  // existing files are left as they are, even read-only ones
+    errno = 0;
+    std::ofstream create(path, std::ios::binary | std::ios::app);
+    if (!create) {
+      return TableFileError{name, errno ? std::strerror(errno) : "cannot be created"};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<TableFileError> readBoard(const fs::path& dir, const char* name,
+                                        forms::BoardTable& table) {
+  std::string bytes;
+  if (auto error = readAll(dir, name, bytes)) return error;
+  const auto lines = text::decodeLines(bytes, forms::kBoardEntries);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    table[i] = lines[i].size() > 4 ? lines[i].substr(4) : std::u16string();
+  }
+  return std::nullopt;
+}
+
+std::optional<TableFileError> readSingleLine(const fs::path& dir, const char* name,
+                                             std::u16string& line) {
+  std::string bytes;
+  if (auto error = readAll(dir, name, bytes)) return error;
+  const auto lines = text::decodeLines(bytes, 1);
+  if (!lines.empty()) line = lines[0];
+  return std::nullopt;
+}
+
+std::optional<TableFileError> readPhrases(const fs::path& dir, forms::FormState& s) {
+  std::string bytes;
+  if (auto error = readAll(dir, "wtt.txt", bytes)) return error;
+  s.phraseLines.clear();
+  s.phraseIndex.clear();
+  s.phraseLineCount = 0;
+  s.phraseIndexCount = 0;
+  const auto lines = text::decodeLines(bytes);
+  if (lines.empty()) return std::nullopt;
+
+  // The first line is stored even when empty and always opens the index.
+  const std::u16string& first = lines[0];
+  s.phraseLines.push_back(first);
+  std::u16string head = first.empty() ? std::u16string() : first.substr(0, 1);
+  s.phraseIndex.push_back(first.empty() ? std::u16string() : head + u"1");
+
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::u16string& line = lines[i];
+    if (line.empty()) continue;
+    if (s.phraseLines.size() >= static_cast<size_t>(forms::kPhraseLineBound)) break;
+    const bool opensGroup = line.substr(0, 1) != head && line[0] != u' ';
+    if (opensGroup && s.phraseIndex.size() >= static_cast<size_t>(forms::kPhraseIndexBound)) break;
+    s.phraseLines.push_back(line);
+    if (opensGroup) {
+      head = line.substr(0, 1);
+      const std::string number = std::to_string(s.phraseLines.size());
+      s.phraseIndex.push_back(head + std::u16string(number.begin(), number.end()));
+    }
+  }
+  s.phraseLineCount = static_cast<std::int32_t>(s.phraseLines.size());
+  s.phraseIndexCount = static_cast<std::int16_t>(s.phraseIndex.size());
+  return std::nullopt;
+}
+
+std::optional<TableFileError> readHints(const fs::path& dir, forms::FormState& s) {
+  std::string bytes;
+  if (auto error = readAll(dir, "wttp.txt", bytes)) return error;
+  s.hintLines.clear();
+  for (auto& line : text::decodeLines(bytes)) {
+    if (line.empty() || startsWithBlank(line)) continue;
+    if (s.hintLines.size() >= static_cast<size_t>(forms::kHintBound)) break;
+    s.hintLines.push_back(std::move(line));
+  }
+  s.hintCount = static_cast<std::int32_t>(s.hintLines.size());
+  return std::nullopt;
+}
+
+void indexTables(forms::FormState& s) {
+  s.firstHintOf.clear();
+  for (std::int32_t i = 0; i < s.hintCount; ++i) {
+    s.firstHintOf.emplace(s.hintLines[static_cast<size_t>(i)][0], i);
+  }
+  // The index entry is the head followed by the 1-based number of its group's first line.
+  s.firstPhraseLineOf.clear();
+  for (const auto& entry : s.phraseIndex) {
+    if (entry.empty()) continue;
+    std::int64_t n = 0;
+    for (size_t k = 1; k < entry.size() && entry[k] >= u'0' && entry[k] <= u'9'; ++k) {
+      n = n * 10 + (entry[k] - u'0');
+    }
+    s.firstPhraseLineOf.emplace(entry[0], static_cast<std::int32_t>(n - 1));
+  }
+}
+
+}  // namespace korvane::Mch

@@ -11,15 +11,18 @@ constexpr char16_t kReplacement = 0xFFFD;
 constexpr unsigned char kEuroByte = 0x80;
 constexpr char16_t kEuro = 0x20AC;
 
-}  // namespace
-
-std::size_t decodeGbkInto(std::string_view bytes, char16_t* out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+template <bool kStopAtLf>
+LineDecode decode(std::string_view bytes, char16_t* out) {
+  const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* p = begin;
   const auto* const end = p + bytes.size();
   char16_t* o = out;
   while (p < end) {
     const unsigned char b = *p;
     if (b < 0x80) {
+      if (kStopAtLf && b == '\n') {
+        return {static_cast<std::size_t>(p + 1 - begin), static_cast<std::size_t>(o - out), true};
+      }
       *o++ = b;
       ++p;
       continue;
@@ -53,7 +56,17 @@ std::size_t decodeGbkInto(std::string_view bytes, char16_t* out) {
     *o++ = c != 0 ? c : kReplacement;
     p += 2;
   }
-  return static_cast<std::size_t>(o - out);
+  return {bytes.size(), static_cast<std::size_t>(o - out), false};
+}
+
+}  // namespace
+
+std::size_t decodeGbkInto(std::string_view bytes, char16_t* out) {
+  return decode<false>(bytes, out).written;
+}
+
+LineDecode decodeGbkLineInto(std::string_view bytes, char16_t* out) {
+  return decode<true>(bytes, out);
 }
 
 std::u16string decodeGbk(std::string_view bytes) {
@@ -63,25 +76,26 @@ std::u16string decodeGbk(std::string_view bytes) {
 }
 
 std::string encodeGbk(std::u16string_view text, bool* ok) {
-  std::string out;
-  out.reserve(text.size() * 2);
+  std::string out(text.size() * 2, '\0');
+  char* o = out.data();
   bool all = true;
   for (const char16_t c : text) {
     if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
+      *o++ = static_cast<char>(c);
       continue;
     }
     const std::uint16_t code = gbk_table::codeOf(c);
     if (code == 0) {
-      out.push_back('?');
+      *o++ = '?';
       all = false;
     } else if (code < 0x100) {
-      out.push_back(static_cast<char>(code));
+      *o++ = static_cast<char>(code);
     } else {
-      out.push_back(static_cast<char>(code >> 8));
-      out.push_back(static_cast<char>(code & 0xFF));
+      *o++ = static_cast<char>(code >> 8);
+      *o++ = static_cast<char>(code & 0xFF);
     }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   if (ok != nullptr) {
     *ok = all;
   }

@@ -1,7 +1,7 @@
 #include "text/lines.h"
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 
 #include "text/decode_into.h"
 
@@ -11,52 +11,39 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// Lines up to this many bytes are decoded on the stack and copied once into a string of
-// exactly their size (short strings then need no heap block at all).
-constexpr std::size_t kStackLine = 256;
-
-using DecodeInto = std::size_t (*)(std::string_view, char16_t*);
-
-std::u16string decodeLine(std::string_view bytes, DecodeInto decode) {
-  if (bytes.size() <= kStackLine) {
-    char16_t buffer[kStackLine];
-    return std::u16string(buffer, decode(bytes, buffer));
-  }
-  std::u16string line(bytes.size(), u'\0');
-  line.resize(decode(bytes, line.data()));
-  if (line.size() < line.capacity() / 2) {
-    line.shrink_to_fit();
-  }
-  return line;
-}
+using DecodeLine = LineDecode (*)(std::string_view, char16_t*);
 
 }  // namespace
 
+// One pass over the bytes: each line is decoded into a scratch buffer that is reused for
+// every line, then copied into a string of exactly its size (short lines then need no
+// heap block at all).
 std::vector<std::u16string> decodeLines(std::string_view bytes, std::size_t maxLines) {
-  DecodeInto decode = decodeGbkInto;
+  DecodeLine decode = decodeGbkLineInto;
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
     bytes.remove_prefix(kUtf8Bom.size());
-    decode = decodeUtf8Into;
+    decode = decodeUtf8LineInto;
   }
   std::vector<std::u16string> lines;
   if (bytes.empty() || maxLines == 0) {
     return lines;
   }
-  const std::size_t ends =
-      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  lines.reserve(std::min(maxLines, ends + 1));
-
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  while (p < end && lines.size() < maxLines) {
-    const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    const char* lineEnd = nl != nullptr ? nl : end;
-    const char* next = nl != nullptr ? nl + 1 : end;
-    if (nl != nullptr && lineEnd > p && lineEnd[-1] == '\r') {
-      --lineEnd;  // CR LF; a CR without LF stays part of the line
+  // Growing a vector of 200000 strings costs more than counting the line ends first;
+  // a reader that wants only a few lines does not pay for a pass over a large file.
+  constexpr std::size_t kFewLines = 1024;
+  if (maxLines > kFewLines) {
+    const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    lines.reserve(std::min(maxLines, ends + 1));
+  }
+  const auto scratch = std::make_unique_for_overwrite<char16_t[]>(bytes.size());
+  while (!bytes.empty() && lines.size() < maxLines) {
+    const LineDecode line = decode(bytes, scratch.get());
+    std::size_t length = line.written;
+    if (line.endedByLf && length > 0 && scratch[length - 1] == u'\r') {
+      --length;  // CR LF; a CR without LF stays part of the line
     }
-    lines.push_back(decodeLine(std::string_view(p, static_cast<std::size_t>(lineEnd - p)), decode));
-    p = next;
+    lines.emplace_back(scratch.get(), length);
+    bytes.remove_prefix(line.consumed);
   }
   return lines;
 }

@@ -29,35 +29,20 @@ void appendUtf8(std::string& out, char32_t c) {
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-}  // namespace
-
-std::string toUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-      appendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
-                          (static_cast<char32_t>(text[i + 1]) - 0xDC00));
-      ++i;
-    } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
-      appendUtf8(out, kReplacement);
-    } else {
-      appendUtf8(out, c);
-    }
-  }
-  return out;
-}
-
 // A bad sequence is its longest prefix that could still have begun a well-formed
 // character (at least one byte); it becomes one U+FFFD and decoding resumes right after.
-std::size_t decodeUtf8Into(std::string_view bytes, char16_t* out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+template <bool kStopAtLf>
+LineDecode decode(std::string_view bytes, char16_t* out) {
+  const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* p = begin;
   const auto* const end = p + bytes.size();
   char16_t* o = out;
   while (p < end) {
     const unsigned char b = *p;
     if (b < 0x80) {
+      if (kStopAtLf && b == '\n') {
+        return {static_cast<std::size_t>(p + 1 - begin), static_cast<std::size_t>(o - out), true};
+      }
       *o++ = b;
       ++p;
       continue;
@@ -111,7 +96,35 @@ std::size_t decodeUtf8Into(std::string_view bytes, char16_t* out) {
       *o++ = static_cast<char16_t>(c);
     }
   }
-  return static_cast<std::size_t>(o - out);
+  return {bytes.size(), static_cast<std::size_t>(o - out), false};
+}
+
+}  // namespace
+
+std::string toUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      appendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
+                          (static_cast<char32_t>(text[i + 1]) - 0xDC00));
+      ++i;
+    } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
+      appendUtf8(out, kReplacement);
+    } else {
+      appendUtf8(out, c);
+    }
+  }
+  return out;
+}
+
+std::size_t decodeUtf8Into(std::string_view bytes, char16_t* out) {
+  return decode<false>(bytes, out).written;
+}
+
+LineDecode decodeUtf8LineInto(std::string_view bytes, char16_t* out) {
+  return decode<true>(bytes, out);
 }
 
 std::u16string fromUtf8(std::string_view bytes) {

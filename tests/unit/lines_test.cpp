@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "text/gbk.h"
+#include "text/utf8.h"
 
 namespace korvane::text {
 namespace {
@@ -71,6 +75,33 @@ TEST(Lines, MaxLinesStopsEarly) {
   EXPECT_EQ(decodeLines(file, 400000), all);
   EXPECT_EQ(decodeLines("a\r\nb", 1), Lines{u"a"});
   EXPECT_EQ(decodeLines("\xEF\xBB\xBF" "a\nb\nc", 2), (Lines{u"a", u"b"}));
+}
+
+// Splitting at the raw LF bytes and decoding each piece must give the same lines, for
+// any bytes: a broken sequence never reaches across a line end.
+TEST(Lines, SameAsSplittingTheBytesFirst) {
+  std::mt19937 rng(7);
+  const unsigned char pool[] = {'\n', '\r', 'a', 0x00, 0x40, 0x7F, 0x80, 0x81, 0xA1,
+                                0xB0, 0xD6, 0xD0, 0xE4, 0xB8, 0xAD, 0xEF, 0xBB, 0xBF, 0xFF};
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes = round % 2 == 0 ? "" : "\xEF\xBB\xBF";
+    const int length = static_cast<int>(rng() % 12);
+    for (int i = 0; i < length; ++i) bytes.push_back(static_cast<char>(pool[rng() % sizeof pool]));
+    const bool utf8 = bytes.rfind("\xEF\xBB\xBF", 0) == 0;
+    Lines expected;
+    std::string_view rest = bytes;
+    if (utf8) rest.remove_prefix(3);
+    while (!rest.empty()) {
+      const std::size_t nl = rest.find('\n');
+      std::string_view piece = rest.substr(0, nl);
+      if (nl != std::string_view::npos && !piece.empty() && piece.back() == '\r') {
+        piece.remove_suffix(1);
+      }
+      expected.push_back(utf8 ? fromUtf8(piece) : decodeGbk(piece));
+      rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+    }
+    ASSERT_EQ(decodeLines(bytes), expected) << testing::PrintToString(bytes);
+  }
 }
 
 TEST(Lines, HugeSingleLine) {

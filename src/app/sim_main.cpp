@@ -1,0 +1,72 @@
+// korvane-sim: runs a script against the simulated desktop and prints the transcript.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "platform/sim/quote.h"
+#include "platform/sim/simulator.h"
+
+namespace {
+
+int usageError(const std::string& message) {
+  std::cerr << "korvane-sim: " << message << "\n(korvane-sim --help for the usage)\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path dataDir;
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << korvane::sim::helpText();
+      return 0;
+    }
+    if (arg == "--data") {
+      if (++i >= argc) return usageError("--data needs a folder");
+      dataDir = argv[i];
+    } else if (arg.rfind("--data=", 0) == 0) {
+      dataDir = arg.substr(7);
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      return usageError("unknown option " + arg);
+    } else if (scriptPath.empty()) {
+      scriptPath = arg;
+    } else {
+      return usageError("only one script");
+    }
+  }
+  if (!dataDir.empty() && !std::filesystem::is_directory(dataDir)) {
+    return usageError("no data folder " + dataDir.string());
+  }
+
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (!scriptPath.empty() && scriptPath != "-") {
+    file.open(scriptPath, std::ios::binary);
+    if (!file) return usageError("cannot read " + scriptPath);
+    in = &file;
+  }
+
+  korvane::sim::Simulator sim(dataDir);
+  sim.desktop().onOutput = [](const korvane::sim::OutputLine& line) {
+    std::cout << korvane::sim::formatSeconds(static_cast<double>(line.time) / 1e6) << ' '
+              << line.text << '\n';
+  };
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(*in, line)) {
+    if (!sim.runLine(line, ++lineNumber)) break;
+  }
+  std::cout.flush();
+  if (sim.failed()) {
+    std::cerr << "korvane-sim: " << (scriptPath.empty() ? "stdin" : scriptPath) << ": "
+              << sim.error() << '\n';
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,78 @@
+"""Self-checks over the generated data; any failure stops the generator with exit code 1."""
+
+from . import boards as B, phrases, symbols
+
+LEVEL_OF_BOARD = {0: 1, 1: 2, 2: 1, 3: 2}
+
+
+class Failures(list):
+    def need(self, ok, message):
+        if not ok:
+            self.append(message)
+
+
+def check_boards(board_map, cs, f):
+    for n, board in board_map.items():
+        level = cs.level1 if LEVEL_OF_BOARD[n] == 1 else cs.level2
+        syms = symbols.symbol_entries(n)
+        filed = []
+        captions = {}
+        for e in range(121):
+            title, cands, caption = board.entries.get(e, ("", "", ""))
+            f.need(len(cands) <= 42, "board %d entry %d: %d candidates" % (n, e, len(cands)))
+            f.need(len(caption) <= B.MAX_CAPTION, "board %d entry %d: caption %r" % (n, e, caption))
+            f.need("&" not in cands, "board %d entry %d: '&' would turn into an access key" % (n, e))
+            f.need(bool(cands) == bool(caption), "board %d entry %d: caption without characters" % (n, e))
+            if caption:
+                f.need(caption not in captions, "board %d: caption %r on entries %s and %d"
+                       % (n, caption, captions.get(caption), e))
+                captions[caption] = e
+            if e not in syms:
+                filed.extend(cands)
+        f.need(sorted(filed) == sorted(level),
+               "board %d: does not hold each character of its level exactly once" % n)
+        amp_entry, amp_slot = symbols.AMPERSAND[n]
+        cands = board.entries[amp_entry][1]
+        f.need(amp_entry in syms and len(cands) > amp_slot and cands[amp_slot] == symbols.AMP_PLACEHOLDER,
+               "board %d: ampersand slot %d/%d is not the placeholder" % (n, amp_entry, amp_slot))
+
+
+def check_table_lines(name, lines, f):
+    for i, line in enumerate(lines):
+        try:
+            line.encode("gbk")
+        except UnicodeEncodeError as err:
+            f.append("%s line %d: not GBK: %s" % (name, i + 1, err))
+        f.need("\r" not in line and "\n" not in line, "%s line %d: line break inside" % (name, i + 1))
+
+
+def check_board_file(name, lines, f):
+    f.need(len(lines) == 121, "%s: %d lines" % (name, len(lines)))
+    for i, line in enumerate(lines):
+        f.need(line[:4] == str(1000 + i), "%s line %d: prefix %r" % (name, i + 1, line[:4]))
+
+
+def check_phrases(lines, f):
+    f.need(0 < len(lines) <= phrases.MAX_LINES + 1, "wtt.txt: %d lines" % len(lines))
+    heads = []
+    count = {}
+    for line in lines:
+        f.need(len(line) >= 2 and not line[0].isspace(), "wtt.txt: bad line %r" % line)
+        if not heads or heads[-1] != line[0]:
+            heads.append(line[0])
+        count[line[0]] = count.get(line[0], 0) + 1
+    f.need(len(heads) == len(set(heads)), "wtt.txt: a head's lines are not contiguous")
+    f.need(len(heads) <= phrases.MAX_GROUPS, "wtt.txt: %d groups" % len(heads))
+    f.need(max(count.values()) <= phrases.MAX_TAILS, "wtt.txt: a head has more than 246 tails")
+    f.need(len(set(lines)) == len(lines), "wtt.txt: duplicate lines")
+
+
+def check_hints(lines, cs, f):
+    f.need(len(lines) <= 20001, "wttp.txt: %d lines" % len(lines))
+    f.need([l[0] for l in lines] == cs.level1 + cs.level2, "wttp.txt: not one line per GB2312 character")
+    f.need(all(len(l) > 1 for l in lines), "wttp.txt: a character without reading")
+
+
+def check_single(name, line, length, f):
+    f.need(len(line) == length, "%s: %d characters, want %d" % (name, len(line), length))
+    f.need("&" not in line, "%s: '&' in a button caption" % name)

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -70,24 +71,24 @@ std::optional<TableFileError> readPhrases(const fs::path& dir, forms::FormState&
   s.phraseIndex.clear();
   s.phraseLineCount = 0;
   s.phraseIndexCount = 0;
-  const auto lines = text::decodeLines(bytes);
+  auto lines = text::decodeLines(bytes);
   if (lines.empty()) return std::nullopt;
+  s.phraseLines.reserve(std::min(lines.size(), static_cast<size_t>(forms::kPhraseLineBound)));
 
   // The first line is stored even when empty and always opens the index.
-  const std::u16string& first = lines[0];
-  s.phraseLines.push_back(first);
-  std::u16string head = first.empty() ? std::u16string() : first.substr(0, 1);
-  s.phraseIndex.push_back(first.empty() ? std::u16string() : head + u"1");
+  std::u16string head = lines[0].empty() ? std::u16string() : lines[0].substr(0, 1);
+  s.phraseIndex.push_back(lines[0].empty() ? std::u16string() : head + u"1");
+  s.phraseLines.push_back(std::move(lines[0]));
 
   for (size_t i = 1; i < lines.size(); ++i) {
-    const std::u16string& line = lines[i];
+    std::u16string& line = lines[i];
     if (line.empty()) continue;
     if (s.phraseLines.size() >= static_cast<size_t>(forms::kPhraseLineBound)) break;
-    const bool opensGroup = line.substr(0, 1) != head && line[0] != u' ';
+    const bool opensGroup = line.compare(0, 1, head) != 0 && line[0] != u' ';
     if (opensGroup && s.phraseIndex.size() >= static_cast<size_t>(forms::kPhraseIndexBound)) break;
-    s.phraseLines.push_back(line);
+    if (opensGroup) head = line.substr(0, 1);
+    s.phraseLines.push_back(std::move(line));
     if (opensGroup) {
-      head = line.substr(0, 1);
       const std::string number = std::to_string(s.phraseLines.size());
       s.phraseIndex.push_back(head + std::u16string(number.begin(), number.end()));
     }

@@ -1,0 +1,65 @@
+// Cost of the two handlers that run on every pointer move: the index hover and the
+// candidate move with its hint lookup, at small and full hint lists (the lookup must
+// not grow with the list).
+#include <benchmark/benchmark.h>
+
+#include "fake_platform.h"
+#include "forms/process.h"
+#include "table_fixture.h"
+
+namespace {
+
+using korvane::testing::FakePlatform;
+using korvane::testing::TableFolder;
+
+struct Loaded {
+  explicit Loaded(int hints) {
+    std::vector<std::u16string> board;
+    for (int e = 0; e < 121; ++e) {
+      std::u16string line = u"1000";
+      for (int k = 0; k < 42; ++k) line += static_cast<char16_t>(0x4E00 + e * 42 + k);
+      board.push_back(line);
+    }
+    dir.write("a2.txt", board);
+    dir.write("a1.txt", std::vector<std::u16string>(121, u"1000title"));
+    std::vector<std::u16string> lines;
+    // The characters the candidates show sit at the end of the list.
+    for (int i = 0; i < hints; ++i) {
+      lines.push_back(std::u16string(1, static_cast<char16_t>(0x4E00 + (hints - 1 - i) % 20000)) + u"pīn");
+    }
+    dir.write("wttp.txt", lines);
+    process.start();
+  }
+  TableFolder dir;
+  FakePlatform p;
+  korvane::forms::Process process{p, dir.path()};
+};
+
+void BM_IndexHover(benchmark::State& state) {
+  Loaded l(100);
+  auto& tt = l.process.tt();
+  const auto a = tt.find("Command2", 1000), b = tt.find("Command2", 1001);
+  bool flip = false;
+  for (auto _ : state) {
+    tt.mouseMove((flip = !flip) ? a : b);
+  }
+  state.SetLabel("us per event");
+}
+BENCHMARK(BM_IndexHover)->Unit(benchmark::kMicrosecond);
+
+void BM_CandidateMove(benchmark::State& state) {
+  Loaded l(static_cast<int>(state.range(0)));
+  auto& tt = l.process.tt();
+  tt.mouseMove(tt.find("Command2", 1000));
+  const auto a = tt.find("Command1", 3), b = tt.find("Command1", 4);
+  bool flip = false;
+  for (auto _ : state) {
+    tt.mouseMove((flip = !flip) ? a : b);
+  }
+  state.SetLabel("us per event, by hint lines");
+}
+BENCHMARK(BM_CandidateMove)->Arg(100)->Arg(20001)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

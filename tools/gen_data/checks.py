@@ -21,7 +21,9 @@ def check_boards(board_map, cs, f):
             title, cands, caption = board.entries.get(e, ("", "", ""))
             f.need(len(cands) <= 42, "board %d entry %d: %d candidates" % (n, e, len(cands)))
             f.need(len(caption) <= B.MAX_CAPTION, "board %d entry %d: caption %r" % (n, e, caption))
-            f.need("&" not in cands, "board %d entry %d: '&' would turn into an access key" % (n, e))
+            # A lone '&' in a button caption marks an access key and is not shown.
+            f.need("&" not in cands + title + caption,
+                   "board %d entry %d: '&' in a caption or title" % (n, e))
             f.need(bool(cands) == bool(caption), "board %d entry %d: caption without characters" % (n, e))
             if caption:
                 f.need(caption not in captions, "board %d: caption %r on entries %s and %d"

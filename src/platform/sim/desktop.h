@@ -150,7 +150,7 @@ class Desktop {
 
   Micros now_ = 0;
   Micros clockOffset_ = 0;
-  Micros deadline_ = 0;
+  Micros deadline_ = 3600 * kMicrosPerSecond;
   std::uint64_t nextSeq_ = 0;
   std::map<std::pair<Micros, std::uint64_t>, std::function<void()>> queue_;
   std::uint64_t runsThisCommand_ = 0;

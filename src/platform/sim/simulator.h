@@ -29,6 +29,7 @@ class Simulator {
   const std::string& error() const { return error_; }
 
   Desktop& desktop() { return desktop_; }
+  const Desktop& desktop() const { return desktop_; }
   // "tt", "tt4" (the newest live process) or "tt@2", "tt4@2"; nullptr when there is none.
   forms::Form* form(std::string_view name);
   SimProcess* processOf(std::string_view formName);

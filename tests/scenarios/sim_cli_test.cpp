@@ -251,6 +251,67 @@ TEST(SimEditor, SelectionIsClampedToTheText) {
   EXPECT_EQ(e.selLength(), 0u);
 }
 
+// ---- the desktop under the forms ---------------------------------------------------------------
+
+// 中 heads 50 phrases (two pages of tails); entry 0 of the pinyin board offers 中 and 人.
+void writePhraseFixture(Fixture& data) {
+  std::vector<std::string> phrases;
+  for (int i = 0; i < 50; ++i) phrases.push_back("中" + std::to_string(i));
+  data.lines("wtt.txt", phrases);
+  data.board("a2.txt", {{0, "中人"}});
+}
+
+TEST(SimDesktop, ABusyDelayAcrossMidnightEnds) {
+  Fixture data;
+  writePhraseFixture(data);
+  Sim sim(data);
+  sim.run("clock 86399.95\nstart\napp ed\nmove tt index:1000\nmove tt cand:1\nclick tt cand:1\nwait 0.5");
+  EXPECT_EQ(sim.text("ed"), "人");
+  EXPECT_LT(sim.timeOf("keys ed \"^(v)\""), 0.2);
+}
+
+TEST(SimDesktop, ACursorWarpDeliversAPointerMoveToTheButtonUnderIt) {
+  Fixture data;
+  writePhraseFixture(data);
+  Sim sim(data);
+  // A repeated press on a character without phrases sends the cursor to Command2(1060).
+  sim.run("start\napp ed\nmove tt index:1000\nmove tt cand:1\nclick tt cand:1\nclick tt cand:1\nwait 0.3");
+  EXPECT_THAT(sim.effects(), Contains("cursor 634 645"));
+  EXPECT_EQ(sim.state("tt", "highlightedIndex"), "1060");
+  EXPECT_EQ(sim.state("tt", "currentEntry"), "60");
+}
+
+TEST(SimDesktop, WheelMessagesReachTheInstalledProcedureOnly) {
+  Fixture data;
+  writePhraseFixture(data);
+  Sim sim(data);
+  sim.run("start\napp ed\nmove tt index:1000\nmove tt cand:0\nclick tt cand:0\nwait 0.3");
+  ASSERT_EQ(sim.state("tt", "pagingActive"), "true");
+  EXPECT_EQ(sim.state("tt", "wheelPage"), "0");
+  sim.run("wheel tt -120 index:1000\nwheel tt -120 index:1000");  // outside the grid
+  EXPECT_EQ(sim.state("tt", "wheelPage"), "0");
+  sim.run("wheel tt -120 cand:7\nwheel tt -120 cand:7");
+  EXPECT_EQ(sim.state("tt", "wheelPage"), "1");
+  EXPECT_EQ(sim.caption("tt", "Command1", 1), "41");
+  // An index hover removes the procedure: the window's own one ignores the wheel.
+  sim.run("move tt index:1000\nwheel tt 120 cand:7\nwheel tt 120 cand:7");
+  EXPECT_EQ(sim.state("tt", "wheelPage"), "-1");
+  EXPECT_EQ(sim.caption("tt", "Command1", 0), "中");
+}
+
+TEST(SimDesktop, ABusyClipboardRefusesTextAndThePanelCarriesOn) {
+  Fixture data;
+  writePhraseFixture(data);
+  Sim sim(data);
+  sim.run("start\napp ed\ntype ed x\nclipboard-busy on\nmove tt index:1000\nmove tt cand:1\n"
+          "click tt cand:1\nwait 0.3\nclipboard-busy off\nmove tt index:1000\nmove tt cand:1\n"
+          "click tt cand:1\nwait 0.3");
+  // Refused, the text is not lost: it arrives as keys instead.
+  EXPECT_EQ(sim.count("clipboard \"人\""), 1);
+  EXPECT_EQ(sim.count("keys ed \"人\""), 1);
+  EXPECT_EQ(sim.text("ed"), "x人人");
+}
+
 // ---- the command-line driver ----------------------------------------------------------------
 
 struct RunResult {

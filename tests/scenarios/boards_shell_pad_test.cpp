@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
 #include "scenarios/sim_harness.h"
 
 namespace korvane::sim {
@@ -125,8 +126,10 @@ TEST(Boards, TheCandidatesKeepThePreviousEntryUntilTheNextHover) {
   Fixture data;
   boardFiles(data);
   Sim sim(data);
-  sim.run(kPanelOnEd);
+  sim.run(std::string(kPanelOnEd) + "\napp other");
+  sim.takeEffects();
   sim.run("click tt e2");
+  EXPECT_THAT(sim.takeEffects(), Not(Contains("foreground ed")));  // the target is not activated
   EXPECT_EQ(sim.caption("tt", "Command1", 0), "啊");
   EXPECT_EQ(sim.caption("tt", "Command3"), "title a");
   EXPECT_EQ(sim.state("tt", "currentEntry"), "0");
@@ -188,6 +191,18 @@ TEST(Shell, ABackgroundPressDragsOnlyWithTheLeftButtonAndHandsTheForegroundBack)
     EXPECT_EQ(sim.foreground(), "ed");
     EXPECT_EQ(sim.state(c.form, "targetWindow"), "ed");
     EXPECT_EQ(sim.state(c.form, "savedTarget"), "ed");
+  }
+}
+
+TEST(Shell, ABackgroundMoveCapturesTheTargetAndShowsTheFourWaySizingPointer) {
+  for (const char* f : {"tt", "tt4"}) {
+    SCOPED_TRACE(f);
+    Fixture data;
+    Sim sim(data);
+    sim.run(std::string(f) == "tt" ? kPanelOnEd : kPadOnEd);
+    sim.run(std::string("app other\nmove ") + f + " form");
+    EXPECT_EQ(sim.state(f, "targetWindow"), "other");
+    EXPECT_EQ(sim.desktop().windowNamed(f)->pointer, platform::PointerShape::SizeAll);
   }
 }
 
@@ -298,7 +313,12 @@ TEST(Pad, SendingTheSelectionPastesItAndARightPressPutsItBackAtTheCaret) {
     Fixture data;
     Sim sim(data);
     sim.run(kPadOnEd);
-    sim.run("type tt4 abcd\nselect tt4 1 2\ndown tt4 h2 left\nup tt4 h2 left\nwait 0.1");
+    sim.run("type tt4 abcd\nselect tt4 1 2\napp other");
+    sim.takeEffects();
+    sim.run("down tt4 h2 left\nup tt4 h2 left\nwait 0.1");
+    const std::string paste = quoted("keys ed", "^(v)");
+    EXPECT_TRUE(inOrder(sim.takeEffects(), {"clipboard \"bc\"", "foreground ed", paste}));
+    EXPECT_NEAR(sim.timeOf(paste), 0.038, 0.0011);
     EXPECT_EQ(sim.text("ed"), "bc");
     EXPECT_EQ(sim.clipboard(), "bc");
     EXPECT_EQ(sim.text("tt4"), "ad");

@@ -102,7 +102,11 @@ TEST(PanelKeys, HeldKeysRepeatOnlyForSpaceAndTheArrows) {
     sim.run("wait " + formatNumber(held) + "\nup tt " + c.control + " left\nwait 1");
     const std::string line = quoted("keys ed", c.keys);
     expectDelayEnded(sim.timeOf(line), c.delay);
-    EXPECT_EQ(sim.count(line), c.sent);
+    std::vector<std::string> keys;
+    for (const auto& e : sim.effects()) {
+      if (e.rfind("keys ", 0) == 0) keys.push_back(e);
+    }
+    EXPECT_EQ(keys, std::vector<std::string>(static_cast<std::size_t>(c.sent), line));
     EXPECT_EQ(sim.state("tt", "heldKey"), "0");
   }
 }

@@ -1,0 +1,28 @@
+// main() of korvane on the Linux desktop: the panel and the pad on Qt + X11, reading
+// their table files from the working directory.
+#include <QApplication>
+#include <cstdlib>
+
+#include "forms/process.h"
+#include "platform/qt/qt_platform.h"
+
+int main(int argc, char** argv) {
+  // The backend speaks X11: under Wayland it runs through XWayland.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  // Every pointer move is an event of the forms (a hover previews an index entry), so
+  // moves are not merged, however fast the pointer crosses the panel.
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("korvane"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
+  // Hiding both forms to the tray must not end the program: only d1 does.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  korvane::platform::qt::QtPlatform platform;
+  korvane::forms::Process process(platform);
+  platform.attach(process);
+  if (!process.start()) return process.exitStatus();
+  return QApplication::exec();
+}

@@ -1,0 +1,28 @@
+// Paints a form's whole control model into one widget: the felt background, every
+// button with its colour, caption, font and picture, in z-order. Twips map to
+// device-independent pixels, 15 each, so a form has the same size at any scale.
+#pragma once
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+#include "forms/controls.h"
+#include "forms/form.h"
+
+namespace korvane::platform::qt {
+
+class FormFonts;
+class FormPictures;
+
+constexpr double kTwipsPerDip = 15.0;
+
+QColor toQColor(forms::Colour colour);  // 0x00BBGGRR
+QRectF controlRect(const forms::Control& control);
+// Twips of a point given in device-independent pixels of the form.
+int toTwips(double dip);
+
+// `pressed` is the control held down by the pointer (drawn sunken), or kBackground.
+void paintForm(QPainter& painter, const forms::Form& form, FormFonts& fonts,
+               const FormPictures& pictures, forms::ControlId pressed);
+
+}  // namespace korvane::platform::qt

@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""End to end on a real X desktop: Xvfb + openbox + the l3afpad editor, driven with the
+real pointer through xdotool. The panel types into the editor without ever becoming the
+active window; take-back, traditional output, editing keys, the cursor warps and the
+pad's Send are checked by reading the editor back through the clipboard.
+
+usage: panel_e2e.py KORVANE_BINARY DATA_DIR SOURCE_DIR"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11_session import SessionError, X11Session, wait_idle, wait_until  # noqa: E402
+
+TWIPS = 15
+PANEL_SIZE = (575, 214)
+PAD_SIZE = (575, 318)
+
+
+# ---- what the data says the panel will type ---------------------------------------------
+def board_line(data, name, entry):
+    with open(os.path.join(data, name), "rb") as f:
+        lines = f.read().decode("gbk").split("\r\n")
+    return lines[entry][4:] if entry < len(lines) else ""
+
+
+def first_tail(data, head):
+    with open(os.path.join(data, "wtt.txt"), "rb") as f:
+        for line in f.read().decode("gbk").split("\r\n"):
+            if len(line) > 1 and line[0] == head:
+                return line[1:]
+    return None
+
+
+def conversion_pairs(source):
+    with open(os.path.join(source, "src/modules/conversion_table_data.cpp"), encoding="utf-8") as f:
+        rows = re.findall(r'u"([^"]*)"', f.read())
+    pairs = {}
+    for row in rows:
+        for k in range(0, len(row) - 1, 2):
+            pairs.setdefault(row[k], row[k + 1])
+    return pairs
+
+
+# ---- places on the forms ---------------------------------------------------------------
+def centre(origin, left, top, width, height):
+    return (origin[0] + (left + width // 2) // TWIPS, origin[1] + (top + height // 2) // TWIPS)
+
+
+def index_button(origin, index, pad=False):
+    c, r = divmod(index - 1000, 11)
+    return centre(origin, 3240 + 480 * c, (2040 if pad else 480) + 240 * r, 495, 255)
+
+
+def candidate(origin, i, pad=False):
+    r, c = divmod(i, 6)
+    return centre(origin, 120 + 480 * c, (2160 if pad else 600) + 360 * r, 495, 375)
+
+
+def function_button(origin, left, width, pad=False):
+    return centre(origin, left, 120 + (1560 if pad else 0), width, 255)
+
+
+def round_half_even(v):
+    return int(round(v))  # Python rounds ties to even, as the warp does
+
+
+class ActiveWindowLog:
+    """Every value _NET_ACTIVE_WINDOW takes, from xprop -spy, with the time seen."""
+
+    def __init__(self, session):
+        self.values = []
+        self.proc = subprocess.Popen(["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"],
+                                     env=session.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, start_new_session=True)
+        session.processes.append(("spy", self.proc))
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            text = line.decode(errors="replace")
+            if "#" in text:
+                try:
+                    self.values.append((time.monotonic(), int(text.split("#")[1].split(",")[0], 16)))
+                except ValueError:
+                    pass
+
+    def seen(self, window, since=0.0, until=float("inf")):
+        return [t for t, w in self.values if w == window and since <= t <= until]
+
+
+class Editor:
+    def __init__(self, session, pids):
+        self.s = session
+        self.pids = pids  # the panel's and the editor's: both idle before each read
+        self.count = 0
+
+    def text(self):
+        """The editor's whole text: own the clipboard with a sentinel, Ctrl+A Ctrl+C, read.
+        An empty editor copies nothing and leaves the sentinel in place."""
+        wait_idle(self.pids)
+        self.s.reap()
+        self.count += 1
+        sentinel = f"<<sentinel {self.count}>>"
+        self.s.own_clipboard(sentinel)
+        self.s.key("ctrl+a")
+        self.s.key("ctrl+c")
+        try:
+            text = wait_until("the editor's copy",
+                              lambda: (lambda c: c if c is not None and c != sentinel else None)(self.s.clipboard()),
+                              timeout=1.5)
+        except SessionError:
+            text = ""
+        self.s.key("ctrl+End")
+        return text
+
+    def expect(self, expected, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        last = None
+        while time.monotonic() < deadline:
+            last = self.text()
+            if last == expected:
+                print(f"ok   {what}: editor holds {expected!r}")
+                return
+            time.sleep(0.1)
+        raise SessionError(f"{what}: editor holds {last!r}, expected {expected!r}")
+
+
+def expect_pointer(s, expected, what):
+    got = wait_until(f"the pointer at {expected}", lambda: s.pointer() if s.pointer() == expected else None,
+                     timeout=5)
+    print(f"ok   {what}: pointer at {got}")
+
+
+def wait_ready(s, panel, origin):
+    """A freshly mapped panel may miss the first pointer events: wait until Command2(1000)
+    is painted (not white), then hover it until it turns white, the sign that the panel
+    follows the pointer."""
+    x, y = index_button(origin, 1000)
+    probe = (3240 // TWIPS + 3, 480 // TWIPS + 3)
+    white, black = (255, 255, 255), (0, 0, 0)
+    wait_until("the panel to be painted",
+               lambda: (lambda px: px not in (None, white, black))(s.pixel(panel, *probe)),
+               timeout=20, interval=0.1)
+    step = [0]
+
+    def hovered():
+        step[0] ^= 1
+        s.run(["xdotool", "mousemove", str(x + 2 * step[0]), str(y)])
+        return s.pixel(panel, *probe) == white
+    wait_until("the panel to follow the pointer", hovered, timeout=20, interval=0.2)
+    print("ok   the panel follows the pointer")
+
+
+def main():
+    korvane, data_src, source = sys.argv[1], sys.argv[2], sys.argv[3]
+    if not os.path.exists(os.path.join(data_src, "a2.txt")):
+        print("data folder has no table files", file=sys.stderr)
+        return 1
+    entry = board_line(data_src, "a2.txt", 0)
+    head = entry[0]
+    tail = first_tail(data_src, head)
+    pairs = conversion_pairs(source)
+    trad_index = next(k for k in range(1, 42) if k < len(entry) and pairs.get(entry[k], entry[k]) != entry[k])
+    simplified, traditional = entry[trad_index], pairs[entry[trad_index]]
+
+    with X11Session() as s:
+        data = os.path.join(s.home, "data")
+        shutil.copytree(data_src, data)
+
+        editor_process = s.start("editor", ["l3afpad"])
+        editor_window = wait_until("the editor to be active",
+                                   lambda: (lambda w: w if w and w in s.visible_windows("l3afpad") else None)(s.active_window()),
+                                   timeout=30)
+        spy = ActiveWindowLog(s)
+
+        panel_process = s.start("korvane", [korvane], cwd=data)
+        editor = Editor(s, [panel_process.pid, editor_process.pid])
+        panel, g = s.find_window("korvane", *PANEL_SIZE, timeout=30)
+        origin = (g["x"], g["y"])
+        print(f"ok   panel mapped at {origin}")
+        # 1024 x 768: left 1950 + 7.5 (W - 800) twips, top 5350 + 15 (H - 600) twips
+        if origin != (242, 525):
+            raise SessionError(f"panel placed at {origin}, expected (242, 525)")
+        if s.active_window() != editor_window:
+            raise SessionError("starting the panel took the focus from the editor")
+        phase_panel = time.monotonic()
+        wait_ready(s, panel, origin)
+
+        # hover an index button, then press a candidate: the character lands in the editor
+        s.move(*index_button(origin, 1000))
+        s.move(*candidate(origin, 0))
+        s.click(1)
+        editor.expect(head, "candidate press")
+
+        if tail:
+            # the character's phrase tails are on the other candidates now
+            s.move(*candidate(origin, 1))
+            s.click(1)
+            editor.expect(head + tail, "phrase tail")
+            expect_pointer(s, (origin[0] + round_half_even(1080 / 12.4), origin[1] + round_half_even(1680 / 13.4)),
+                           "warp to Command1(20)")
+            s.click(3)
+            editor.expect(head, "right press takes the tail back")
+        s.click(3)
+        editor.expect("", "right press takes the character back")
+        s.click(3)  # nothing left to take back: back to the middle of the index grid
+        expect_pointer(s, (origin[0] + round_half_even(5640 / 14.4), origin[1] + round_half_even(1680 / 14)),
+                       "warp to Command2(1060)")
+
+        # traditional output
+        s.move(*function_button(origin, 4680, 375))
+        s.click(1)
+        s.move(*index_button(origin, 1000))
+        s.move(*candidate(origin, trad_index))
+        s.click(1)
+        editor.expect(traditional, f"fj, then {simplified}")
+
+        # editing keys: Enter, then Backspace
+        s.move(*function_button(origin, 6600, 495))
+        s.click(1)
+        editor.expect(traditional + "\n", "Enter key")
+        s.move(*function_button(origin, 3720, 495))
+        s.click(1)
+        editor.expect(traditional, "Backspace key")
+
+        phase_pad = time.monotonic()
+        if spy.seen(panel, phase_panel, phase_pad):
+            raise SessionError("the panel became the active window")
+        print("ok   the panel never became the active window")
+        if s.active_window() != editor_window:
+            raise SessionError("the editor lost the focus during the panel's output")
+
+        # the pad: a right press on an index button switches, the grid stays in place
+        s.move(*index_button(origin, 1060))
+        s.click(3)
+        pad, pg = s.find_window("korvane", *PAD_SIZE, timeout=10)
+        pad_origin = (pg["x"], pg["y"])
+        if pad_origin != (origin[0], origin[1] - 104):
+            raise SessionError(f"pad at {pad_origin}, expected its index grid on the panel's")
+        print(f"ok   pad shown at {pad_origin}")
+        s.move(*index_button(pad_origin, 1000, pad=True))
+        s.move(*candidate(pad_origin, 0, pad=True))
+        s.click(1)
+        s.move(*function_button(pad_origin, 5640, 495, pad=True))
+        wait_idle(editor.pids)
+        s.click(1)
+        editor.expect(traditional + head, "pad's Send")
+
+        # the close button ends the program
+        s.move(*function_button(pad_origin, 8280, 255, pad=True))
+        s.click(1)
+        try:
+            panel_process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise SessionError("d1 did not end the program")
+        if panel_process.returncode != 0:
+            raise SessionError(f"korvane ended with {panel_process.returncode}: {s.log('korvane')}")
+        print("ok   d1 ends the program")
+    return 0
+
+
+if __name__ == "__main__":
+    # A stop from outside still ends the X session this run started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        sys.exit(main())
+    except (SessionError, subprocess.TimeoutExpired) as e:
+        print(f"FAIL {e}", file=sys.stderr)
+        sys.exit(1)

@@ -163,8 +163,15 @@ void QtPlatform::setForegroundWindow(WindowHandle window) {
     return;
   }
   keyTarget_ = nullptr;
-  // Mostly a no-op: the panel never took the focus from the target.
-  if (x11_ && x11_->activeWindow() != window) x11_->activate(window);
+  // Mostly a no-op, as the panel never took the focus from the target; but it is always
+  // asked for: an activation of the pad may still be on its way to the window manager.
+  if (x11_) {
+    x11_->activate(window);
+    return;
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && static_cast<WindowHandle>(w->internalWinId()) == window) w->activateWindow();
+  }
 }
 
 WindowHandle QtPlatform::desktopWindow() { return x11_ ? x11_->root() : kOffscreenDesktop; }
@@ -231,7 +238,7 @@ void QtPlatform::activatePad() {
   if (!w.isVisible()) return;
   w.raise();
   if (x11_) {
-    if (x11_->activeWindow() != formWindow(FormId::tt4)) x11_->activate(formWindow(FormId::tt4));
+    x11_->activate(formWindow(FormId::tt4));
   } else {
     w.activateWindow();
   }

@@ -1,0 +1,169 @@
+// The canvas of both forms: every button painted at its place in its own colour, the
+// pad's surface 104 pixels lower, overlapping buttons owned by the later one, and pointer
+// events reaching the control under the pointer.
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "forms/process.h"
+#include "platform/qt/form_fonts.h"
+#include "platform/qt/form_painter.h"
+#include "platform/qt/form_pictures.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_platform.h"
+
+namespace korvane::platform::qt {
+namespace {
+
+struct Recorded {
+  std::string what;
+  FormId form;
+  forms::ControlId control;
+  int button;
+};
+
+class RecordingEvents : public FormEvents {
+ public:
+  std::vector<Recorded> seen;
+  int wheelDelta = 0, wheelKeys = -1;
+  void pointerMove(FormId f, forms::ControlId c) override { seen.push_back({"move", f, c, 0}); }
+  void pointerDown(FormId f, forms::ControlId c, int b) override { seen.push_back({"down", f, c, b}); }
+  void pointerUp(FormId f, forms::ControlId c, int b) override { seen.push_back({"up", f, c, b}); }
+  void wheel(FormId f, int delta, int keys, QPoint) override {
+    seen.push_back({"wheel", f, forms::kBackground, 0});
+    wheelDelta = delta;
+    wheelKeys = keys;
+  }
+  void windowMoved(FormId, QPoint) override {}
+  void textBoxFocusLost(FormId) override {}
+};
+
+class FormCanvasTest : public ::testing::Test {
+ protected:
+  QtPlatform platform{QtPlatform::Options{QString(), [](int) {}}};
+  forms::Process process{platform};
+  FormFonts fonts;
+  FormPictures pictures;
+  RecordingEvents events;
+
+  QImage paint(forms::Form& form, FormWindow& window) {
+    (void)form;
+    QImage image(window.canvas().size(), QImage::Format_RGB32);
+    window.canvas().render(&image);
+    return image;
+  }
+};
+
+forms::Colour uniqueColour(int n) {
+  // distinct, far from white, grey and the felt
+  return static_cast<forms::Colour>(((n * 37) % 200 + 30) | (((n * 91) % 200 + 30) << 8) |
+                                    (((n * 53) % 200 + 30) << 16));
+}
+
+TEST_F(FormCanvasTest, EveryGridButtonIsPaintedAtItsPlaceInItsColourOnBothForms) {
+  for (forms::Form* form : {&process.tt(), &process.tt4()}) {
+    std::vector<forms::ControlId> grid;
+    for (int i = 0; i < 42; ++i) grid.push_back(form->find("Command1", i));
+    for (int i = 1000; i <= 1120; ++i) grid.push_back(form->find("Command2", i));
+    for (size_t n = 0; n < grid.size(); ++n) form->control(grid[n]).backColor = uniqueColour(int(n));
+    FormWindow window(*form, events, fonts, pictures);
+    const QImage image = paint(*form, window);
+    for (size_t n = 0; n < grid.size(); ++n) {
+      const forms::Control& c = form->control(grid[n]);
+      // inside the button, clear of its edge and of a centred caption
+      const int x = c.left / 15 + 3, y = c.top / 15 + 3;
+      const QColor expected = toQColor(uniqueColour(int(n)));
+      ASSERT_EQ(QColor(image.pixel(x, y)), expected) << form->name() << " " << c.label();
+    }
+  }
+}
+
+TEST_F(FormCanvasTest, ColoursAreReadAsBlueGreenRed) {
+  forms::Form& tt = process.tt();
+  tt.Command1(0).backColor = 0x000000FF;  // red in the low byte
+  tt.Command1(1).backColor = 0x00FF0000;  // blue
+  FormWindow window(tt, events, fonts, pictures);
+  const QImage image = paint(tt, window);
+  EXPECT_EQ(QColor(image.pixel(8 + 3, 40 + 3)), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(image.pixel(8 + 32 + 3, 40 + 3)), QColor(0, 0, 255));
+}
+
+TEST_F(FormCanvasTest, PadSurfaceSitsOneHundredAndFourPixelsLowerAndText1IsAWidget) {
+  FormWindow panel(process.tt(), events, fonts, pictures);
+  FormWindow pad(process.tt4(), events, fonts, pictures);
+  EXPECT_EQ(panel.size(), QSize(575, 214));
+  EXPECT_EQ(pad.size(), QSize(575, 318));
+  const QPoint onPanel = controlRect(process.tt().Command2(1060)).topLeft().toPoint();
+  const QPoint onPad = controlRect(process.tt4().Command2(1060)).topLeft().toPoint();
+  EXPECT_EQ(onPad - onPanel, QPoint(0, 104));
+  ASSERT_EQ(panel.textBox(), nullptr);
+  ASSERT_NE(pad.textBox(), nullptr);
+  EXPECT_EQ(pad.textBox()->geometry(), QRect(8, 8, 561, 93));
+}
+
+// A press at a pixel: what control the form hears of.
+forms::ControlId pressAt(FormWindow& window, RecordingEvents& events, QPointF at,
+                         Qt::MouseButton button = Qt::LeftButton) {
+  events.seen.clear();
+  QMouseEvent press(QEvent::MouseButtonPress, at, window.canvas().mapToGlobal(at), button, button,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&window.canvas(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, window.canvas().mapToGlobal(at), button,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window.canvas(), &release);
+  if (events.seen.size() != 2 || events.seen[0].what != "down" || events.seen[1].what != "up") {
+    ADD_FAILURE() << "expected a press and a release";
+    return -100;
+  }
+  EXPECT_EQ(events.seen[0].control, events.seen[1].control);
+  return events.seen[0].control;
+}
+
+TEST_F(FormCanvasTest, OverlappingButtonsBelongToTheLaterOne) {
+  forms::Form& tt = process.tt();
+  FormWindow window(tt, events, fonts, pictures);
+  struct Case {
+    QPointF at;
+    const char* name;
+    int index;
+  } cases[] = {
+      {{220, 47}, "Command2", 1000},  // last row of 1000 alone
+      {{220, 48}, "Command2", 1001},  // the shared row: 1001 lies above
+      {{247, 40}, "Command2", 1000},
+      {{248, 40}, "Command2", 1011},  // the shared column
+      {{10, 64}, "Command1", 6},      // candidates overlap the same way
+      {{10, 63}, "Command1", 0},
+      {{5, 5}, "", 0},                // the bare form
+  };
+  for (const Case& c : cases) {
+    const forms::ControlId expected = c.name[0] == '\0' ? forms::kBackground : tt.find(c.name, c.index);
+    EXPECT_EQ(pressAt(window, events, c.at), expected) << c.name << "(" << c.index << ")";
+  }
+}
+
+TEST_F(FormCanvasTest, ButtonCodesAndTheWheelReachTheForm) {
+  forms::Form& tt4 = process.tt4();
+  FormWindow window(tt4, events, fonts, pictures);
+  const QPointF send = controlRect(tt4.byName("h2")).center();
+  EXPECT_EQ(pressAt(window, events, send, Qt::RightButton), tt4.find("h2"));
+  EXPECT_EQ(events.seen[0].button, 2);
+  EXPECT_EQ(events.seen[0].form, FormId::tt4);
+  pressAt(window, events, send, Qt::MiddleButton);
+  EXPECT_EQ(events.seen[0].button, 4);
+
+  events.seen.clear();
+  const QPointF at = controlRect(tt4.Command1(20)).center();
+  QWheelEvent wheel(at, window.canvas().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&window.canvas(), &wheel);
+  ASSERT_EQ(events.seen.size(), 1u);
+  EXPECT_EQ(events.wheelDelta, -120);
+  EXPECT_EQ(events.wheelKeys, 0x0008);  // MK_CONTROL
+}
+
+}  // namespace
+}  // namespace korvane::platform::qt

@@ -1,0 +1,201 @@
+// The Qt platform with both forms loaded from a small table folder, offscreen: a hover
+// repaints the grid, the pad types into its real Text1 and sends from it, the text-box
+// functions count in UTF-16 units, the procedure chain and the single-instance lock.
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "forms/process.h"
+#include "modules/key_string.h"
+#include "platform/qt/form_painter.h"
+#include "platform/qt/qt_platform.h"
+
+namespace korvane::platform::qt {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+void sendMouse(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, at, w.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &e);
+}
+
+class LoadedPlatformTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  std::vector<int> exits;
+  std::unique_ptr<QtPlatform> platform;
+  std::unique_ptr<forms::Process> process;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    // entry 0 of pinyin level I: title, candidates 啊阿埃 (GBK), caption "a"
+    writeFile(dir.filePath("a1.txt"), "1000a ai an\r\n");
+    writeFile(dir.filePath("a2.txt"), "1000\xb0\xa1\xb0\xa2\xb0\xa3\r\n");
+    writeFile(dir.filePath("a3.txt"), "1000a\r\n");
+    platform = std::make_unique<QtPlatform>(
+        QtPlatform::Options{dir.filePath("korvane.lock"), [this](int s) { exits.push_back(s); }});
+    process = std::make_unique<forms::Process>(*platform, dir.path().toStdString());
+    platform->attach(*process);
+    ASSERT_TRUE(process->start());
+  }
+
+  FormCanvas& canvas(FormId f) { return platform->window(f).canvas(); }
+  QPointF at(forms::Control& c) { return controlRect(c).center(); }
+  void hover(FormId f, forms::Control& c) {
+    sendMouse(canvas(f), QEvent::MouseMove, at(c), Qt::NoButton);
+  }
+  void click(FormId f, forms::Control& c, Qt::MouseButton b = Qt::LeftButton) {
+    sendMouse(canvas(f), QEvent::MouseButtonPress, at(c), b);
+    sendMouse(canvas(f), QEvent::MouseButtonRelease, at(c), b);
+  }
+};
+
+TEST_F(LoadedPlatformTest, HoverShowsTheEntryAndRepaintsTheGrid) {
+  forms::Form& tt = process->tt();
+  EXPECT_TRUE(platform->window(FormId::tt).isVisible());
+  EXPECT_FALSE(platform->window(FormId::tt4).isVisible());
+  hover(FormId::tt, tt.Command2(1000));
+  EXPECT_EQ(tt.Command1(0).caption, u"啊");
+  EXPECT_EQ(tt.Command1(2).caption, u"埃");
+  QCoreApplication::processEvents();
+  QImage image(canvas(FormId::tt).size(), QImage::Format_RGB32);
+  canvas(FormId::tt).render(&image);
+  EXPECT_EQ(QColor(image.pixel(3240 / 15 + 3, 480 / 15 + 3)), QColor(Qt::white));
+}
+
+TEST_F(LoadedPlatformTest, PadTypesIntoText1SendsItToTheTargetAndTakesItBack) {
+  forms::Form& tt = process->tt();
+  forms::Form& tt4 = process->tt4();
+  // another application's window, the active one
+  QPlainTextEdit editor;
+  editor.show();
+  editor.activateWindow();
+  QCoreApplication::processEvents();
+  if (QApplication::activeWindow() != &editor) GTEST_SKIP() << "no window activation here";
+
+  hover(FormId::tt, tt.Command2(1060));
+  click(FormId::tt, tt.Command2(1060), Qt::RightButton);  // panel to pad
+  ASSERT_TRUE(platform->window(FormId::tt4).isVisible());
+  EXPECT_FALSE(platform->window(FormId::tt).isVisible());
+  // the index grid stays in place
+  EXPECT_EQ(platform->window(FormId::tt4).pos() + QPoint(0, 104), platform->window(FormId::tt).pos());
+
+  hover(FormId::tt4, tt4.Command2(1000));  // captures the editor
+  hover(FormId::tt4, tt4.Command1(1));
+  click(FormId::tt4, tt4.Command1(1));
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"阿");
+  click(FormId::tt4, tt4.byName("d2"));  // Backspace, into Text1 as well
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"");
+  hover(FormId::tt4, tt4.Command2(1000));
+  hover(FormId::tt4, tt4.Command1(0));
+  click(FormId::tt4, tt4.Command1(0));
+  hover(FormId::tt4, tt4.Command1(2));
+  click(FormId::tt4, tt4.Command1(2));
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"啊埃");
+  EXPECT_TRUE(editor.toPlainText().isEmpty());
+
+  hover(FormId::tt4, tt4.byName("h2"));
+  click(FormId::tt4, tt4.byName("h2"));  // Send: pasted into the editor, the box emptied
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"");
+  EXPECT_EQ(editor.toPlainText(), QStringLiteral("啊埃"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("啊埃"));
+  click(FormId::tt4, tt4.byName("h2"), Qt::RightButton);  // take back
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"啊埃");
+  EXPECT_TRUE(exits.empty());
+  click(FormId::tt4, tt4.byName("d1"));
+  EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST_F(LoadedPlatformTest, TextBoxFunctionsCountUtf16UnitsAndGiveLineBreaksAsNewlines) {
+  platform->setTextBoxText(FormId::tt4, u"一𠀀二\n三四");  // 𠀀 is two units
+  QPlainTextEdit* box = platform->window(FormId::tt4).textBox();
+  QTextCursor c = box->textCursor();
+  c.setPosition(1);
+  c.setPosition(6, QTextCursor::KeepAnchor);
+  box->setTextCursor(c);
+  EXPECT_EQ(platform->textBoxSelStart(FormId::tt4), 1u);
+  EXPECT_EQ(platform->textBoxSelLength(FormId::tt4), 5u);
+  EXPECT_EQ(platform->textBoxSelectedText(FormId::tt4), u"𠀀二\n三");
+  platform->replaceTextBoxSelection(FormId::tt4, u"X");
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"一X四");
+  EXPECT_EQ(platform->textBoxSelStart(FormId::tt4), 2u);
+  EXPECT_EQ(platform->textBoxSelLength(FormId::tt4), 0u);
+  // the panel has no text box
+  EXPECT_EQ(platform->textBoxText(FormId::tt), u"");
+}
+
+TEST_F(LoadedPlatformTest, KeysForText1ArriveInOrderAndCtrlVPastesTheClipboard) {
+  platform->window(FormId::tt4).show();
+  platform->focusTextBox(FormId::tt4);
+  const auto send = [&](std::u16string_view keys) {
+    platform->sendKeys(keys, keys::keyActionsFor(keys));
+  };
+  send(u"中");
+  send(u"{+}");
+  send(u"&");
+  send(u"ab\b");
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"中+&a");
+  platform->setClipboardText(u"粘贴");
+  send(u"^(v)");
+  send(u"{LEFT}{LEFT}\r");
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"中+&a\n粘贴");
+  // after focusing a button of the pad, keys go nowhere
+  platform->focusForm(FormId::tt4, "d4");
+  send(u"x");
+  EXPECT_EQ(platform->textBoxText(FormId::tt4), u"中+&a\n粘贴");
+}
+
+TEST_F(LoadedPlatformTest, WheelProcedureChainReturnsWhatItReplaced) {
+  const WindowHandle hwnd = platform->formWindow(FormId::tt);
+  const ProcHandle first = platform->installFormProc(FormId::tt, hwnd);
+  EXPECT_NE(first, 0u);  // the default procedure: nonzero, so the form knows it installed
+  const ProcHandle second = platform->installFormProc(FormId::tt, hwnd);
+  EXPECT_NE(second, first);  // the form's own: calling it is the form's self-call guard
+  EXPECT_EQ(platform->callProc(first, hwnd, WM_MOUSEWHEEL, 120u << 16, 0), 0);
+  platform->restoreProc(hwnd, first);
+  EXPECT_EQ(platform->installFormProc(FormId::tt, hwnd), first);
+}
+
+TEST(SingleInstanceTest, SecondHolderIsRefusedAndALockOfADeadProcessIsTakenOver) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("korvane.lock");
+  {
+    SingleInstance first(path), second(path);
+    EXPECT_TRUE(first.acquire());
+    EXPECT_TRUE(first.acquire());  // holding it already
+    EXPECT_FALSE(second.acquire());
+    first.release();
+    EXPECT_TRUE(second.acquire());
+  }
+  // a holder that dies without unlocking (as after SIGKILL)
+  const pid_t child = fork();
+  if (child == 0) {
+    SingleInstance crashed(path);
+    _exit(crashed.acquire() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(QFile::exists(path));
+  SingleInstance next(path);
+  EXPECT_TRUE(next.acquire());
+}
+
+}  // namespace
+}  // namespace korvane::platform::qt

@@ -291,9 +291,15 @@ void FormWindow::setPointer(PointerShape) {
   if (hitTest(p.x, p.y) == kBackground) SetCursor(LoadCursorW(nullptr, systemCursor(form_.pointer())));
 }
 
-void FormWindow::focus() {
+void FormWindow::focus() { focusOn(hwnd_); }
+
+void FormWindow::focusOn(HWND child) {
   // The panel never takes the keyboard: it would take the foreground from the target.
-  if (form_.isPad()) SetFocus(hwnd_);
+  if (!form_.isPad() || !child) return;
+  // Keys are injected into the foreground window: the pad has to be it, not merely
+  // active in its own thread. The pad was just clicked, so the system lets it.
+  if (GetForegroundWindow() != hwnd_) SetForegroundWindow(hwnd_);
+  SetFocus(child);
 }
 
 void FormWindow::startTimer(int milliseconds) {

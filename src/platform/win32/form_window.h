@@ -33,7 +33,9 @@ class FormWindow {
   void startTimer(int milliseconds);
   void startDrag();
   void setPointer(platform::PointerShape shape);
+  // The keyboard focus to the form itself or to one of its child windows (Text1).
   void focus();
+  void focusOn(HWND child);
 
   // The wheel procedure: real subclassing of this window.
   platform::ProcHandle installWheelProc();

@@ -314,7 +314,7 @@ void Win32Platform::replaceTextBoxSelection(FormId form, std::u16string_view tex
 }
 
 void Win32Platform::focusTextBox(FormId form) {
-  if (HWND box = textBox(form)) SetFocus(box);
+  if (FormWindow* w = window(form)) w->focusOn(w->textBox());
 }
 
 }  // namespace korvane::win32

@@ -19,6 +19,8 @@ cleanup() {
   local rc=$?
   if [ $rc -ne 0 ]; then
     echo "e2e.wine FAILED at step: $step"
+    echo "foreground: $(probe foreground 2>/dev/null)"
+    echo "notepad: '$(probe text Notepad 2>/dev/null)'  pad: '$(probe text Korvane.tt4 2>/dev/null)'"
     for f in "$work"/*.log; do
       [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -n 20 "$f"; }
     done
@@ -165,7 +167,7 @@ clear_notepad
 hover_index 1060
 press_candidate 1
 expect_notepad "中"
-sleep 0.3              # the wheel procedure is installed after a short delay
+sleep 0.5              # the wheel procedure goes in 0.038 s after the paste
 point $(candidate_xy 12)
 xdotool click 5 sleep 0.2 click 5   # two notches toward the user: page 1
 sleep 0.3

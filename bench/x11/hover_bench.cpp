@@ -1,0 +1,46 @@
+// Hover-to-repaint: a pointer move over an index button through the whole path (canvas
+// hit-test, the form's hover handler, a synchronous repaint of the panel).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "forms/process.h"
+#include "platform/qt/form_painter.h"
+#include "platform/qt/qt_platform.h"
+
+using namespace korvane;
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s DATA_DIR\n", argv[0]);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  platform::qt::QtPlatform platform({QString(), [](int) {}});
+  forms::Process process(platform, argv[1]);
+  platform.attach(process);
+  if (!process.start()) return 1;
+  auto& canvas = platform.window(platform::FormId::tt).canvas();
+  QCoreApplication::processEvents();
+  std::vector<double> micros;
+  for (int round = 0; round < 20; ++round) {
+    for (int index = 1000; index <= 1120; ++index) {
+      const QPointF at = platform::qt::controlRect(process.tt().Command2(index)).center();
+      QElapsedTimer t;
+      t.start();
+      QMouseEvent move(QEvent::MouseMove, at, canvas.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(&canvas, &move);
+      canvas.repaint();
+      micros.push_back(t.nsecsElapsed() / 1000.0);
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  std::printf("hover to repaint: median %.0f us, 90th percentile %.0f us (%zu hovers, %s)\n",
+              micros[micros.size() / 2], micros[micros.size() * 9 / 10], micros.size(),
+              qPrintable(QGuiApplication::platformName()));
+  return 0;
+}

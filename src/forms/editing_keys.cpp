@@ -66,8 +66,8 @@ void Form::repeatKeyDown(int key, int arrow, int button) {
     sendKey(out.keyString);
     s.typingDepth = 0;
   }
-  // The release may have come during the delay: then the key is already up.
-  s.heldKey = keyReleasedSerial_ == serial ? 0 : static_cast<std::int16_t>(key);
+  // A release during the delay (of this press or of a later one) means the button is up.
+  s.heldKey = keyReleasedSerial_ >= serial ? 0 : static_cast<std::int16_t>(key);
 }
 
 void Form::repeatKeyUp() {

@@ -237,6 +237,22 @@ def main():
         if s.active_window() != editor_window:
             raise SessionError("the editor lost the focus during the panel's output")
 
+        # a drag on the bare form moves the panel (the window manager runs the move)
+        s.move(origin[0] + 3, origin[1] + 100)
+        grab = s.pointer()
+        s.run(["xdotool", "mousedown", "1"])
+        wait_idle(editor.pids)  # the press handled: the window manager runs the move now
+        for step in range(1, 9):
+            s.run(["xdotool", "mousemove", str(origin[0] + 3 - 5 * step), str(origin[1] + 100 - 5 * step)])
+        s.run(["xdotool", "mouseup", "1"])
+        moved = (origin[0] + origin[0] + 3 - 40 - grab[0], origin[1] + origin[1] + 100 - 40 - grab[1])
+        wait_until("the panel to follow the drag",
+                   lambda: (lambda g: g and (g["x"], g["y"]) == moved)(s.geometry(panel)), timeout=10)
+        print(f"ok   drag moved the panel to {moved}")
+        origin = moved
+        if s.active_window() != editor_window:
+            raise SessionError("the drag left the focus elsewhere than in the editor")
+
         # the pad: a right press on an index button switches, the grid stays in place
         s.move(*index_button(origin, 1060))
         s.click(3)

@@ -32,7 +32,7 @@ void runAndReport(const StormOptions& o, long atLeast) {
             << r.inPhrasePages << " phrase pages, " << r.inSymbolList << " symbol lists, "
             << r.wheelBeyondFirstPage << " later wheel pages, " << r.keyRepeating << " repeating keys, "
             << r.padShown << " pad shown, typingDepth up to " << r.deepestTyping << "\n";
-  EXPECT_TRUE(r.failure.empty()) << r.failure;
+  ASSERT_TRUE(r.failure.empty()) << r.failure;
   EXPECT_GE(r.topLevelEvents + r.scheduledEvents, atLeast);
   // A storm that never gets deep into the state machine proves little.
   EXPECT_GT(r.inPhrasePages, 0);
@@ -48,7 +48,7 @@ TEST(Storm, SmallFixture) {
   writeStormTables(dir);
   StormOptions o;
   o.seed = static_cast<std::uint64_t>(fromEnvironment("KORVANE_STORM_SEED", 20261218));
-  o.events = fromEnvironment("KORVANE_STORM_EVENTS", 900000);
+  o.events = fromEnvironment("KORVANE_STORM_EVENTS", 2000000);
   o.dataDir = dir.path();
   runAndReport(o, o.events);
 }

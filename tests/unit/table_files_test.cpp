@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 #include "forms/form_state.h"
 #include "modules/mch_table_files.h"
 #include "table_fixture.h"
@@ -159,7 +163,11 @@ TEST(EnsureTableFiles, NamesAFolderThatStandsInAFilesPlace) {
 }
 
 TEST(EnsureTableFiles, ReportsAFolderWhereNothingCanBeCreated) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "a read-only folder still takes new files on Windows";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+#endif
   TableFolder dir;
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   const auto error = Mch::ensureTableFiles(dir.path());

@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "text/gbk.h"
 
@@ -19,7 +18,7 @@ class TableFolder {
   TableFolder() {
     static std::atomic<int> serial{0};
     dir_ = std::filesystem::temp_directory_path() /
-           ("korvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+           ("korvane-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -75,6 +75,21 @@ wait_probe() {
   fail "probe $* gave '$got', expected '$expected'"
 }
 
+# Until the X server shows the window at that place: Wine maps it a moment after
+# the program has shown it, and until then the pointer's clicks go elsewhere.
+wait_mapped() {
+  local info=""
+  for _ in $(seq 50); do
+    info=$(timeout 10 xwininfo -name "$1" 2>/dev/null || true)
+    if grep -q 'IsViewable' <<<"$info" && grep -q "Absolute upper-left X: *$2\$" <<<"$info" &&
+       grep -q "Absolute upper-left Y: *$3\$" <<<"$info"; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "window '$1' not shown at $2 $3"
+}
+
 notepad_text() { probe text Notepad; }
 expect_notepad() { wait_probe "$1" text Notepad; }
 clear_notepad() {
@@ -117,6 +132,7 @@ wait_probe 1 visible Korvane.tt
 read -r ox oy right bottom <<<"$(probe rect Korvane.tt)"
 # 1024 x 768 at 15 twips per pixel: the panel's corner at (3630, 7870) twips.
 [ "$ox $oy $right $bottom" = "242 525 817 739" ] || fail "panel at $ox $oy $right $bottom"
+wait_mapped Korvane "$ox" "$oy"
 [ "$(probe foreground)" = Notepad ] || fail "the panel took the foreground at its start"
 
 # Pixel centres of controls, from their twips (15 per pixel), on a form at (fx, fy).
@@ -213,6 +229,7 @@ wait_probe 1 visible Korvane.tt4
 wait_probe 0 visible Korvane.tt
 read -r px py _ _ <<<"$(probe rect Korvane.tt4)"
 [ "$px $py" = "$ox $((oy - 104))" ] || fail "pad at $px $py"   # 1560 twips higher
+wait_mapped "Korvane pad" "$px" "$py"
 fx=$px fy=$py pad_top=1560
 hover_index 1060
 press_candidate 0
@@ -227,11 +244,22 @@ click $(button_xy 5640 495)    # h2 Send
 expect_notepad "国人"
 wait_probe "" text Korvane.tt4
 
+step="drag the pad by its background"
+read -r px py _ _ <<<"$(probe rect Korvane.tt4)"
+point $((px + 3)) $((py + 3))
+xdotool mousedown 1 sleep 0.3 mousemove $((px + 23)) $((py + 13)) sleep 0.2 \
+  mousemove $((px + 43)) $((py + 33)) sleep 0.3 mouseup 1
+wait_probe "$((px + 40)) $((py + 30)) $((px + 40 + 575)) $((py + 30 + 318))" rect Korvane.tt4
+# the press hands the foreground back to the target
+wait_probe Notepad foreground
+fx=$((px + 40)) fy=$((py + 30))
+
 step="tray: minimise and restore"
 click $(button_xy 8040 255)    # d0
 wait_probe 0 visible Korvane.tt4
 probe tray Korvane.tt4
 wait_probe 1 visible Korvane.tt4
+wait_mapped "Korvane pad" "$fx" "$fy"
 
 step="a second copy is refused"
 (cd "$data" && exec timeout 120 wine "$exe" </dev/null >"$work/second.log" 2>&1) &

@@ -82,7 +82,7 @@ XWindowId X11Desktop::activeWindow() {
   return static_cast<XWindowId>(focus);
 }
 
-void X11Desktop::activate(XWindowId window) {
+void X11Desktop::activate(XWindowId window, int maxWaitMs) {
   if (window == 0) return;
   if (hasWindowManager()) {
     XEvent event{};
@@ -98,9 +98,14 @@ void X11Desktop::activate(XWindowId window) {
     event.xclient.data.l[2] = 0;
     XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
-  } else {
-    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+    XFlush(display_);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWaitMs);
+    while (activeWindow() != window && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return;
   }
+  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
   XFlush(display_);
 }
 

@@ -30,7 +30,9 @@ class X11Desktop {
   // _NET_ACTIVE_WINDOW; without a window manager, the input focus. 0 when none.
   XWindowId activeWindow();
   // EWMH activation (source indication 2), or XSetInputFocus without a window manager.
-  void activate(XWindowId window);
+  // Waits (at most `maxWaitMs`) until the window manager has made it the active window,
+  // so that keys injected next reach it, as after SetForegroundWindow on Windows.
+  void activate(XWindowId window, int maxWaitMs = 150);
   std::optional<XRect> windowRect(XWindowId window);
   void warpPointer(int x, int y);
   // _NET_WM_STATE_ABOVE on a mapped window.

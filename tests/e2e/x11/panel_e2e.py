@@ -269,6 +269,23 @@ def main():
         s.click(1)
         editor.expect(traditional + head, "pad's Send")
 
+        # a second copy is refused with a message box and ends; the first one runs on
+        second = s.start("korvane-2", [korvane], cwd=data)
+        box = wait_until("the second copy's message box",
+                         lambda: (lambda ws: ws[0] if ws else None)(
+                             s.run(["xdotool", "search", "--onlyvisible", "--pid", str(second.pid)],
+                                   check=False).split()), timeout=20)
+        s.run(["xdotool", "windowactivate", "--sync", box], timeout=10)
+        s.key("Return")
+        try:
+            second.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise SessionError("the refused second copy did not end")
+        if second.returncode == 0 or panel_process.poll() is not None:
+            raise SessionError(f"second copy ended with {second.returncode}; first alive: "
+                               f"{panel_process.poll() is None}")
+        print(f"ok   a second copy is refused (status {second.returncode})")
+
         # the close button ends the program
         s.move(*function_button(pad_origin, 8280, 255, pad=True))
         s.click(1)

@@ -2,6 +2,7 @@
 // pad's surface 104 pixels lower, overlapping buttons owned by the later one, and pointer
 // events reaching the control under the pointer.
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -44,7 +45,8 @@ class RecordingEvents : public FormEvents {
 
 class FormCanvasTest : public ::testing::Test {
  protected:
-  QtPlatform platform{QtPlatform::Options{QString(), [](int) {}}};
+  // never acquired here: the lock path only has to be valid
+  QtPlatform platform{QtPlatform::Options{QDir::temp().filePath("korvane-canvas-test.lock"), [](int) {}}};
   forms::Process process{platform};
   FormFonts fonts;
   FormPictures pictures;

@@ -231,6 +231,8 @@ read -r px py _ _ <<<"$(probe rect Korvane.tt4)"
 [ "$px $py" = "$ox $((oy - 104))" ] || fail "pad at $px $py"   # 1560 twips higher
 wait_mapped "Korvane pad" "$px" "$py"
 fx=$px fy=$py pad_top=1560
+click $((fx + 200)) $((fy + 40))   # into Text1: the pad is activated like any window
+wait_probe Korvane.tt4 foreground
 hover_index 1060
 press_candidate 0
 wait_probe "国" text Korvane.tt4

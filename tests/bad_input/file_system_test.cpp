@@ -2,7 +2,9 @@
 // cannot be read, a missing file that cannot be created. The load stops with a message
 // naming the file and the process ends with status 2; where the machine lets the file
 // be read or created after all (running as root), the load goes on as documented.
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include "bad_input_cases.h"
 
@@ -13,7 +15,14 @@ namespace fs = std::filesystem;
 
 constexpr int kTableFailureStatus = 2;
 
+// File permissions and symbolic links are POSIX matters: those cases run elsewhere.
+#if defined(_WIN32)
+constexpr bool kPosixFiles = false;
+bool runningAsRoot() { return false; }
+#else
+constexpr bool kPosixFiles = true;
 bool runningAsRoot() { return ::geteuid() == 0; }
+#endif
 
 // Every other file present and empty, so that only `name` can stop the load.
 void writeAllBut(testing::TableFolder& dir, const std::string& name) {
@@ -46,6 +55,7 @@ TEST_P(FileSystem, FolderInItsPlace) {
 }
 
 TEST_P(FileSystem, UnreadableFile) {
+  if (!kPosixFiles) GTEST_SKIP() << "POSIX permissions and links";
   testing::TableFolder dir;
   writeAllBut(dir, GetParam().name);
   const std::vector<std::u16string> lines = {u"1000中国", u"1001人民"};
@@ -64,6 +74,7 @@ TEST_P(FileSystem, UnreadableFile) {
 // The file's name leads into a path whose parent is a regular file: nobody, root
 // included, can create it.
 TEST_P(FileSystem, MissingFileThatCannotBeCreated) {
+  if (!kPosixFiles) GTEST_SKIP() << "POSIX permissions and links";
   testing::TableFolder dir;
   writeAllBut(dir, GetParam().name);
   dir.writeBytes("regular-file", "x");
@@ -73,6 +84,7 @@ TEST_P(FileSystem, MissingFileThatCannotBeCreated) {
 }
 
 TEST_P(FileSystem, MissingFileInReadOnlyFolder) {
+  if (!kPosixFiles) GTEST_SKIP() << "POSIX permissions and links";
   testing::TableFolder dir;
   writeAllBut(dir, GetParam().name);
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);

@@ -37,7 +37,8 @@ void Form::minimiseClick() {
   if (process_.ended()) return;
   state_.inTray = true;
   platform().setTrayIcon(id_, true, u"Korvane");
-  hide();
+  // Without a notification area nothing could show the form again: it stays visible.
+  if (platform().trayAvailable()) hide();
 }
 
 void Form::trayNotify(int buttonCode) {

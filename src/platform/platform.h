@@ -84,6 +84,9 @@ class Platform {
 
   // --- shell ----------------------------------------------------------------------
   virtual void setTrayIcon(FormId form, bool inTray, std::u16string_view tip) = 0;
+  // False where no notification area hosts tray icons: a form hidden there could never
+  // be brought back.
+  virtual bool trayAvailable() { return true; }
   // An https address, already percent-encoded; opened without any shell.
   virtual void openWebAddress(std::string_view address) = 0;
   // Modal: returns when the user has closed it.

@@ -84,7 +84,9 @@ class FakePlatform : public platform::Platform {
   }
   int dispatches = 0;
   void startTimer(platform::FormId, int) override {}
+  bool trayHost = true;
   void setTrayIcon(platform::FormId, bool, std::u16string_view) override {}
+  bool trayAvailable() override { return trayHost; }
   void openWebAddress(std::string_view a) override { log.push_back("browse " + std::string(a)); }
   void messageBox(std::u16string_view t, std::u16string_view) override {
     log.push_back("message " + text::toUtf8(t));

@@ -397,6 +397,8 @@ void QtPlatform::setTrayIcon(FormId id, bool inTray, std::u16string_view tip) {
   tray->setVisible(inTray);
 }
 
+bool QtPlatform::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
 void QtPlatform::openWebAddress(std::string_view address) {
   const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
                  QUrl::StrictMode);

@@ -68,6 +68,7 @@ class QtPlatform final : public Platform, private FormEvents {
   void dispatchPendingEvents() override;
   void startTimer(FormId form, int milliseconds) override;
   void setTrayIcon(FormId form, bool inTray, std::u16string_view tip) override;
+  bool trayAvailable() override;
   void openWebAddress(std::string_view address) override;
   void messageBox(std::u16string_view text, std::u16string_view caption) override;
   bool acquireSingleInstance() override;

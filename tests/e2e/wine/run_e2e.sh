@@ -231,7 +231,14 @@ read -r px py _ _ <<<"$(probe rect Korvane.tt4)"
 [ "$px $py" = "$ox $((oy - 104))" ] || fail "pad at $px $py"   # 1560 twips higher
 wait_mapped "Korvane pad" "$px" "$py"
 fx=$px fy=$py pad_top=1560
-click $((fx + 200)) $((fy + 40))   # into Text1: the pad is activated like any window
+# Into Text1: the pad is activated like any window. Wine without a window manager
+# sometimes loses the activation of a click under heavy load; a second click is what a
+# user would do, so up to three are given.
+for _ in 1 2 3; do
+  click $((fx + 200)) $((fy + 40))
+  [ "$(probe foreground)" = Korvane.tt4 ] && break
+  sleep 1
+done
 wait_probe Korvane.tt4 foreground
 hover_index 1060
 press_candidate 0

@@ -34,9 +34,10 @@ struct Event {
   Kind kind = Kind::Wait;
   FormId form = FormId::tt;
   forms::ControlId control = forms::kBackground;
-  int button = 1;
-  int a = 0, b = 0;  // wheel: delta/x,y; message: number; wait: micros; select: start,length; ...
-  int y = 0;
+  int button = 1;    // presses, releases; tray: the notification code
+  int a = 0, b = 0;  // wheel: delta, x; message: its number; wait: micros; select: start, length
+  int y = 0;         // wheel: y
+  int where = 0;     // wheel: < 5 over a candidate, < 7 somewhere on the form, else anywhere
   std::u16string text;
 };
 
@@ -216,8 +217,8 @@ class Storm {
       case Kind::Wheel: {
         static constexpr int kDeltas[] = {-120, -120, 120, 120, -240, 240, 0, -32768, 32767};
         e.a = kDeltas[uniform(0, 8)];
-        e.button = uniform(0, 9);  // where: < 5 over a candidate, < 7 on the form, else anywhere
-        if (e.button >= 5) {
+        e.where = uniform(0, 9);
+        if (e.where >= 5) {
           e.b = uniform(-3000, 3000);
           e.y = uniform(-3000, 3000);
         } else {
@@ -341,9 +342,9 @@ class Storm {
         break;
       case Kind::Wheel: {
         int x = e.b, y = e.y;
-        if (e.button < 5) {
+        if (e.where < 5) {
           std::tie(x, y) = pointOver(e.form, e.control);
-        } else if (e.button < 7) {
+        } else if (e.where < 7) {
           x = w->rect.left + (e.b % 600 + 600) % 600;
           y = w->rect.top + (e.y % 300 + 300) % 300;
         }

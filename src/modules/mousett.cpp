@@ -27,7 +27,7 @@ std::int32_t wheelProc(forms::Form& form, platform::WindowHandle window, std::ui
                        std::uint32_t wParam, std::int32_t lParam) {
   auto& w = form.wheel();
   auto& platform = form.platform();
-  if (message != platform::WM_MOUSEWHEEL) {
+  if (message != platform::kWmMouseWheel) {
     // A procedure that reached itself again would recurse without end: refuse.
     if (w.procDepth > 0) return 0;
     ++w.procDepth;

@@ -26,7 +26,8 @@ enum class PointerShape : std::uint8_t {
   Default = 0, Arrow = 1, IBeam = 3, SizeAll = 5, SizeWE = 9, Custom = 99,
 };
 
-constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;
+// The wheel message (0x020A on every backend).
+constexpr std::uint32_t kWmMouseWheel = 0x020A;
 
 class Platform {
  public:

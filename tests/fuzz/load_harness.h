@@ -73,7 +73,7 @@ inline void wheelOver(platform::Platform& p, forms::Form& form, int candidate, i
   const auto wParam = static_cast<std::uint32_t>(static_cast<std::uint16_t>(delta)) << 16;
   const auto lParam = static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
                                                 static_cast<std::uint16_t>(x));
-  form.wheelProc(form.hwnd(), platform::WM_MOUSEWHEEL, wParam, lParam);
+  form.wheelProc(form.hwnd(), platform::kWmMouseWheel, wParam, lParam);
 }
 
 // Puts the first characters of the given lines on the candidates of entry 0 of the first

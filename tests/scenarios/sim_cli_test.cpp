@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#endif
+
 #include "modules/key_string.h"
 #include "platform/sim/editor.h"
 #include "platform/sim/quote.h"
@@ -312,6 +316,8 @@ TEST(SimDesktop, ABusyClipboardRefusesTextAndThePanelCarriesOn) {
   EXPECT_EQ(sim.text("ed"), "x人人");
 }
 
+// The driver runs through a POSIX shell (timeout, redirections); Windows runs the rest.
+#if !defined(_WIN32)
 // ---- the command-line driver ----------------------------------------------------------------
 
 struct RunResult {
@@ -366,6 +372,8 @@ TEST(SimCli, RejectsAMissingDataFolder) {
   EXPECT_EQ(r.status, 2);
   EXPECT_THAT(r.out, HasSubstr("no data folder"));
 }
+
+#endif  // !_WIN32
 
 }  // namespace
 }  // namespace korvane::sim

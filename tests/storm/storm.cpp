@@ -352,7 +352,7 @@ class Storm {
         const auto wParam = static_cast<std::uint32_t>(static_cast<std::uint16_t>(e.a)) << 16;
         const auto lParam = static_cast<std::int32_t>(
             (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) | static_cast<std::uint16_t>(x));
-        counting().deliver(w->handle, w->proc, platform::WM_MOUSEWHEEL, wParam, lParam);
+        counting().deliver(w->handle, w->proc, platform::kWmMouseWheel, wParam, lParam);
         break;
       }
       case Kind::Message:

@@ -133,7 +133,7 @@ class Wheel : public ::testing::Test {
     const std::uint32_t wParam = static_cast<std::uint32_t>(delta) << 16;
     const std::int32_t lParam = static_cast<std::int32_t>((static_cast<std::uint32_t>(100 + y) << 16) |
                                                           static_cast<std::uint32_t>(100 + x));
-    EXPECT_EQ(Mousett::wheelProc(tt(), 100, platform::WM_MOUSEWHEEL, wParam, lParam), 1);
+    EXPECT_EQ(Mousett::wheelProc(tt(), 100, platform::kWmMouseWheel, wParam, lParam), 1);
   }
   FakePlatform p;
   forms::Process process{p};

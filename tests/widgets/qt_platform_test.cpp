@@ -167,7 +167,7 @@ TEST_F(LoadedPlatformTest, WheelProcedureChainReturnsWhatItReplaced) {
   EXPECT_NE(first, 0u);  // the default procedure: nonzero, so the form knows it installed
   const ProcHandle second = platform->installFormProc(FormId::tt, hwnd);
   EXPECT_NE(second, first);  // the form's own: calling it is the form's self-call guard
-  EXPECT_EQ(platform->callProc(first, hwnd, WM_MOUSEWHEEL, 120u << 16, 0), 0);
+  EXPECT_EQ(platform->callProc(first, hwnd, kWmMouseWheel, 120u << 16, 0), 0);
   platform->restoreProc(hwnd, first);
   EXPECT_EQ(platform->installFormProc(FormId::tt, hwnd), first);
 }

@@ -130,7 +130,7 @@ void QtPlatform::routeWheel(FormId id, int delta, int keyState, QPoint globalDip
   const auto lParam = static_cast<std::int32_t>(
       (static_cast<std::uint32_t>(static_cast<std::uint16_t>(globalDip.y())) << 16) |
       static_cast<std::uint16_t>(globalDip.x()));
-  callProc(proc, hwnd, WM_MOUSEWHEEL, wParam, lParam);
+  callProc(proc, hwnd, platform::kWmMouseWheel, wParam, lParam);
   afterHandler();
 }
 

@@ -399,7 +399,7 @@ void Simulator::execute(std::string_view rawLine, int lineNumber, bool dry) {
     const auto lParam = static_cast<std::int32_t>(
         (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
         static_cast<std::uint16_t>(x));
-    t.process->platform->callProc(t.window->proc, t.window->handle, platform::WM_MOUSEWHEEL,
+    t.process->platform->callProc(t.window->proc, t.window->handle, platform::kWmMouseWheel,
                                   wParam, lParam);
   } else if (verb == "tray") {
     args.expect(3, "tray FORM BUTTON");

@@ -2,7 +2,7 @@
 // conversions between the forms' plain types and the API's: 32-bit window handles and
 // UTF-16 strings.
 #pragma once
-// First: it declares a constant named like the system's WM_MOUSEWHEEL macro.
+// platform.h first, then the system headers.
 #include "platform/platform.h"
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -247,6 +247,38 @@ TEST_F(Road, AHoverInsideThePressDelayResetsAndThePressGoesOn) {
   EXPECT_EQ(sim.caption("tt", "Command1", 1), "国");
 }
 
+TEST_F(Road, AnIndexPressHandsTheHoveredWindowTheFocusAndKeepsTheSavedOne) {
+  // ed was kept by the last candidate press; other is captured by the hover.
+  sim.run("click tt cand:3\nwait 0.2\nmove tt cand:4\napp other\nmove tt index:1000");
+  EXPECT_EQ(sim.state("tt", "targetWindow"), "other");
+  sim.takeEffects();
+  sim.run("down tt index:1000 left");
+  EXPECT_TRUE(inOrder(sim.effects(), {"foreground tt", "foreground other", "cursor 329 650"}))
+      << sim.transcript();
+  // The warp's pointer move over Command1(20) captures the foreground window again.
+  EXPECT_EQ(sim.state("tt", "targetWindow"), "other");
+  EXPECT_EQ(sim.state("tt", "excludedWindow"), "none");
+
+  sim.takeEffects();
+  sim.run("move tt cand:5\nclick tt cand:5\nwait 0.2\ndown tt index:1010 middle");
+  EXPECT_EQ(sim.state("tt", "typingDepth"), "0");
+  EXPECT_EQ(sim.state("tt", "currentEntry"), "10");
+  EXPECT_THAT(sim.takeEffects(), Not(Contains(::testing::StartsWith("cursor"))));
+}
+
+TEST(Pad, AnIndexPressChangesNeitherTheTargetNorTheForeground) {
+  Fixture data;
+  writeBoards(data);
+  Sim sim(data);
+  sim.run("start\napp ed\nmove tt index:1000\ndown tt index:1000 right\nmove tt4 index:1000");
+  sim.takeEffects();
+  sim.run("down tt4 index:1000 left");
+  const auto effects = sim.takeEffects();
+  EXPECT_THAT(effects, Not(Contains("foreground ed")));
+  EXPECT_THAT(effects, Contains(::testing::StartsWith("cursor ")));
+  EXPECT_EQ(sim.state("tt4", "targetWindow"), "ed");
+}
+
 // The shipped data: the first pinyin entry types its first character, and a phrase of it.
 TEST(ShippedData, TypesACharacterAndAPhrase) {
   Sim sim(std::filesystem::path(KORVANE_SOURCE_DIR) / "data");

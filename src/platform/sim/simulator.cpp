@@ -116,7 +116,7 @@ int parseButton(std::string_view s) {
   reject("a mouse button is left, right or middle, not '" + std::string(s) + "'");
 }
 
-struct ControlSpec {
+struct ControlRef {
   std::string name;  // empty for the form's background
   int index = -1;
 };
@@ -126,7 +126,7 @@ std::optional<int> suffixNumber(std::string_view s, std::string_view prefix) {
   return static_cast<int>(parseInteger(s.substr(prefix.size()), 0, 99999, "the control index"));
 }
 
-ControlSpec parseControl(std::string_view s) {
+ControlRef parseControl(std::string_view s) {
   if (s == "form") return {};
   if (s == "title") return {"Command3", -1};
   if (s == "text") return {"Text1", -1};
@@ -197,12 +197,12 @@ struct Simulator::Target {
   Window* window = nullptr;
   std::string name;
 
-  forms::ControlId control(const ControlSpec& spec) const {
-    if (spec.name.empty()) return forms::kBackground;
-    const forms::ControlId id = form->find(spec.name, spec.index);
+  forms::ControlId control(const ControlRef& ref) const {
+    if (ref.name.empty()) return forms::kBackground;
+    const forms::ControlId id = form->find(ref.name, ref.index);
     if (id < 0) {
       reject(name + " has no control " +
-            (spec.index < 0 ? spec.name : spec.name + "(" + std::to_string(spec.index) + ")"));
+            (ref.index < 0 ? ref.name : ref.name + "(" + std::to_string(ref.index) + ")"));
     }
     return id;
   }
@@ -358,13 +358,13 @@ void Simulator::execute(std::string_view rawLine, int lineNumber, bool dry) {
       reject("usage: " + usage);
     }
     formName(args.at(1));
-    const ControlSpec spec = parseControl(args.at(2));
+    const ControlRef ref = parseControl(args.at(2));
     const int button = args.count() == 4 ? parseButton(args.at(3)) : 1;
     if (dry) return;
     desktop_.beginCommand(0);
     // A release goes to the form that had the press even when the press hid it.
     const Target t = target(args.at(1), verb != "up");
-    const forms::ControlId id = t.control(spec);
+    const forms::ControlId id = t.control(ref);
     const auto [x, y] = t.pointOver(id);
     desktop_.setCursor(x, y);
     if (verb == "move") {
@@ -374,7 +374,7 @@ void Simulator::execute(std::string_view rawLine, int lineNumber, bool dry) {
     if (verb != "up") {
       // As on a real desktop, pressing a window activates it first.
       desktop_.setForeground(t.window->handle);
-      desktop_.focus(t.window->handle, spec.name == "Text1");
+      desktop_.focus(t.window->handle, ref.name == "Text1");
       t.form->mouseDown(id, button);
     }
     if (verb != "down" && t.process->live()) t.form->mouseUp(id, button);
@@ -382,10 +382,10 @@ void Simulator::execute(std::string_view rawLine, int lineNumber, bool dry) {
     if (args.count() != 4 && args.count() != 5) reject("usage: wheel FORM DELTA X Y | wheel FORM DELTA CONTROL");
     formName(args.at(1));
     const int delta = static_cast<int>(parseInteger(args.at(2), -32768, 32767, "the delta"));
-    std::optional<ControlSpec> spec;
+    std::optional<ControlRef> ref;
     int x = 0, y = 0;
     if (args.count() == 4) {
-      spec = parseControl(args.at(3));
+      ref = parseControl(args.at(3));
     } else {
       x = static_cast<int>(parseInteger(args.at(3), -32768, 32767, "X"));
       y = static_cast<int>(parseInteger(args.at(4), -32768, 32767, "Y"));
@@ -393,7 +393,7 @@ void Simulator::execute(std::string_view rawLine, int lineNumber, bool dry) {
     if (dry) return;
     desktop_.beginCommand(0);
     const Target t = target(args.at(1), false);
-    if (spec) std::tie(x, y) = t.pointOver(t.control(*spec));
+    if (ref) std::tie(x, y) = t.pointOver(t.control(*ref));
     desktop_.setCursor(x, y);
     const auto wParam = static_cast<std::uint32_t>(static_cast<std::uint16_t>(delta)) << 16;
     const auto lParam = static_cast<std::int32_t>(
@@ -473,12 +473,12 @@ void Simulator::execute(std::string_view rawLine, int lineNumber, bool dry) {
   } else if (verb == "colour") {
     args.expect(3, "colour FORM CONTROL");
     formName(args.at(1));
-    const ControlSpec spec = parseControl(args.at(2));
-    if (spec.name.empty()) reject("the form itself has no colour to report");
+    const ControlRef ref = parseControl(args.at(2));
+    if (ref.name.empty()) reject("the form itself has no colour to report");
     if (dry) return;
     const Target t = target(args.at(1), false);
     desktop_.report("colour " + t.name + " " + std::string(args.at(2)) + " " +
-                    colourText(t.form->control(t.control(spec)).backColor));
+                    colourText(t.form->control(t.control(ref)).backColor));
   } else if (verb == "clipboard-busy") {
     args.expect(2, "clipboard-busy on|off");
     if (args.at(1) != "on" && args.at(1) != "off") reject("usage: clipboard-busy on|off");

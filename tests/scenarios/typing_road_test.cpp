@@ -282,7 +282,11 @@ TEST(Pad, AnIndexPressChangesNeitherTheTargetNorTheForeground) {
 // The shipped data: the first pinyin entry types its first character, and a phrase of it.
 TEST(ShippedData, TypesACharacterAndAPhrase) {
   Sim sim(std::filesystem::path(KORVANE_SOURCE_DIR) / "data");
-  sim.run("start\napp ed\nmove tt index:1000\nmove tt cand:0\nclick tt cand:0\nwait 0.2");
+  sim.run("start\napp ed");
+  EXPECT_EQ(sim.caption("tt", "Command1", 0), "了");  // the start-up line
+  EXPECT_EQ(sim.caption("tt", "Command2", 1000), "a");
+  EXPECT_EQ(sim.caption("tt", "Command2", 1006), "ba");
+  sim.run("move tt index:1000\nmove tt cand:0\nclick tt cand:0\nwait 0.2");
   EXPECT_EQ(sim.caption("tt", "Command1", 0), "啊");
   EXPECT_EQ(sim.text("ed"), "啊");
   EXPECT_EQ(sim.state("tt", "candidateMode"), "1");

@@ -1,6 +1,7 @@
 // The editing keys: on the panel into the target application after a short delay, on the
 // pad into Text1 at once; Space and the arrows repeat on Timer1 while held.
 #include "forms/form.h"
+#include "forms/held_keys.h"
 #include "forms/process.h"
 #include "modules/key_string.h"
 #include "modules/mch_output.h"
@@ -9,7 +10,6 @@
 namespace korvane::forms {
 namespace {
 
-constexpr int kSpace = 1, kBackspace = 2, kArrow = 3, kDelete = 4;
 
 struct KeyOutput {
   int key;
@@ -17,10 +17,10 @@ struct KeyOutput {
   float panelDelay;
 };
 constexpr KeyOutput kKeyOutputs[] = {
-    {kSpace, u"\x20", 0.038f},
-    {kBackspace, u"\x08", 0.035f},
-    {kDelete, u"{DELETE}", 0.035f},
-    {kArrow, nullptr, 0.04f},
+    {kHeldSpace, u"\x20", 0.038f},
+    {kHeldBackspace, u"\x08", 0.035f},
+    {kHeldDelete, u"{DELETE}", 0.035f},
+    {kHeldArrow, nullptr, 0.04f},
 };
 
 const KeyOutput& outputOf(int key) {
@@ -52,7 +52,7 @@ void Form::repeatKeyDown(int key, int arrow, int button) {
     }
     return;
   }
-  if (key == kArrow) s.heldArrow = static_cast<std::int16_t>(arrow);
+  if (key == kHeldArrow) s.heldArrow = static_cast<std::int16_t>(arrow);
   p.setForegroundWindow(s.targetWindow);
   if (button != 1) {
     s.heldKey = 0;
@@ -60,7 +60,7 @@ void Form::repeatKeyDown(int key, int arrow, int button) {
   }
   Mch::busyDelay(process_, out.panelDelay);
   if (process_.ended()) return;
-  if (key == kArrow) {
+  if (key == kHeldArrow) {
     Modf2::sendArrowKey(*this, static_cast<std::int16_t>(arrow));
   } else {
     sendKey(out.keyString);
@@ -124,16 +124,16 @@ void Form::timer1Tick() {
   if (process_.ended()) return;
   auto& s = state_;
   if (isPad()) {
-    if (s.heldKey == kSpace) {
+    if (s.heldKey == kHeldSpace) {
       platform().focusTextBox(id_);
       sendKey(byName("d4").caption);
     }
     return;
   }
-  if (s.heldKey == kSpace) {
+  if (s.heldKey == kHeldSpace) {
     platform().setForegroundWindow(s.targetWindow);
     sendKey(byName("d4").caption);
-  } else if (s.heldKey == kArrow) {
+  } else if (s.heldKey == kHeldArrow) {
     platform().setForegroundWindow(s.targetWindow);
     Modf2::sendArrowKey(*this, s.heldArrow);
   }

@@ -3,12 +3,11 @@
 #include <string_view>
 
 #include "forms/form.h"
+#include "forms/held_keys.h"
 
 namespace korvane::forms {
 namespace {
 
-// Keys that Timer1 repeats or that are sent once per press; the value is heldKey's.
-constexpr int kSpace = 1, kBackspace = 2, kArrow = 3, kDelete = 4;
 
 struct RepeatKey {
   std::string_view name;
@@ -17,9 +16,9 @@ struct RepeatKey {
   int arrow;
 };
 constexpr RepeatKey kRepeatKeys[] = {
-    {"d4", -1, kSpace, -1},     {"d2", -1, kBackspace, -1}, {"d5", -1, kDelete, -1},
-    {"f", 0, kArrow, 0},        {"f", 1, kArrow, 1},        {"f", 2, kArrow, 2},
-    {"Command4", -1, kArrow, 3},
+    {"d4", -1, kHeldSpace, -1},     {"d2", -1, kHeldBackspace, -1}, {"d5", -1, kHeldDelete, -1},
+    {"f", 0, kHeldArrow, 0},        {"f", 1, kHeldArrow, 1},        {"f", 2, kHeldArrow, 2},
+    {"Command4", -1, kHeldArrow, 3},
 };
 
 const RepeatKey* repeatKeyOf(const Control& c) {

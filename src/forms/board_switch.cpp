@@ -21,7 +21,7 @@ void Form::showBoard() {
   Mch::colourIndexBands(*this, Mch::kBoardBands[static_cast<size_t>(board)]);
   // The white hover highlight is repainted with its band colour; the colour kept for
   // it must be that new one, or leaving the button would paint the old board's band.
-  if (s.highlightedIndex > 500 && s.highlightedIndex <= 1120) {
+  if (hasIndexHighlight(s)) {
     s.highlightedIndexColor = Command2(s.highlightedIndex).backColor;
   }
   platform().focusForm(id_, "d4");

@@ -23,7 +23,7 @@ std::int16_t lengthLessOne(const std::u16string& text) {
 void Form::candidateMouseMove(int i) {
   auto& s = state_;
   setPointer(platform::PointerShape::Arrow);
-  if (s.highlightedIndex > 500 && s.highlightedIndex <= 1120) {
+  if (hasIndexHighlight(s)) {
     Command2(s.highlightedIndex).backColor = s.highlightedIndexColor.value_or(kWhite);
   }
   const Colour c = Command1(i).backColor;

@@ -3,7 +3,6 @@
 #include "forms/form.h"
 #include "forms/held_keys.h"
 #include "forms/process.h"
-#include "modules/key_string.h"
 #include "modules/mch_output.h"
 #include "modules/modf2.h"
 
@@ -33,7 +32,7 @@ const KeyOutput& outputOf(int key) {
 }  // namespace
 
 void Form::sendKey(std::u16string_view keyString) {
-  platform().sendKeys(keyString, keys::keyActionsFor(keyString));
+  Mch::injectKeys(platform(), keyString);
 }
 
 void Form::repeatKeyDown(int key, int arrow, int button) {

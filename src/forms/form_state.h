@@ -67,7 +67,7 @@ struct FormState {
   WindowHandle targetWindow = 0;
   WindowHandle savedTarget = 0;
   bool justSent = false;
-  std::int16_t highlightedIndex = 100;
+  std::int16_t highlightedIndex = 100;  // above 500: that index button is shown white
   std::optional<Colour> highlightedIndexColor;
   std::int16_t highlightedCandidate = 100;
   std::optional<Colour> highlightedCandidateColor;
@@ -96,6 +96,11 @@ struct FormState {
   std::int16_t lastSentMode = 0;
   WindowHandle sendTarget = 0;
 };
+
+// An index button is shown white (values 1000..1120; 100 means none).
+inline bool hasIndexHighlight(const FormState& s) {
+  return s.highlightedIndex > 500 && s.highlightedIndex <= 1120;
+}
 
 // Shared by both forms of one process.
 struct ProcessState {

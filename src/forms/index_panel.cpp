@@ -34,7 +34,7 @@ void Form::indexMouseMove(int index) {
   const Colour c = Command2(index).backColor;
   Command2(index).backColor = kWhite;
   if (s.highlightedIndex != index) {
-    if (s.highlightedIndex > 500 && s.highlightedIndex <= 1120) {
+    if (hasIndexHighlight(s)) {
       Command2(s.highlightedIndex).backColor = s.highlightedIndexColor.value_or(c);
     }
     s.highlightedIndex = static_cast<std::int16_t>(index);

@@ -2,7 +2,6 @@
 // target, take it back on a right press), the target check over Send, the web search.
 #include "forms/form.h"
 #include "forms/process.h"
-#include "modules/key_string.h"
 #include "modules/mch_output.h"
 #include "modules/mousett.h"
 #include "modules/web_search.h"
@@ -39,16 +38,8 @@ void Form::padSendDown(int button) {
       p.setTextBoxText(id_, u"");
     }
   }
-  const bool onClipboard = Mch::putOnClipboard(process_, s.lastSent);
-  p.setForegroundWindow(s.sendTarget);
-  Mch::busyDelay(process_, 0.038f);
+  Mch::deliverThroughClipboard(process_, s.lastSent, s.sendTarget, 0.038f);
   if (process_.ended()) return;
-  if (onClipboard) {
-    sendKey(u"^(v)");
-  } else {
-    // The clipboard stayed busy: type the text instead of pasting someone else's.
-    p.sendKeys(s.lastSent, keys::literalKeyActions(s.lastSent));
-  }
   s.justSent = true;
 }
 

@@ -19,12 +19,11 @@ constexpr Escape kEscapes[] = {
     {u'(', u"{(}"}, {u')', u"{)}"}, {u'{', u"{{}"}, {u'}', u"{}}"},
 };
 
-void inject(forms::Process& process, std::u16string_view keyString) {
-  const auto actions = keys::keyActionsFor(keyString);
-  process.platform().sendKeys(keyString, actions);
-}
-
 }  // namespace
+
+void injectKeys(platform::Platform& platform, std::u16string_view keyString) {
+  platform.sendKeys(keyString, keys::keyActionsFor(keyString));
+}
 
 void busyDelay(forms::Process& process, float seconds) {
   auto& platform = process.platform();
@@ -50,7 +49,7 @@ std::u16string escapeForKeys(std::u16string_view text, int raw) {
 }
 
 void typeText(forms::Process& process, std::u16string_view text, int raw) {
-  inject(process, escapeForKeys(text, raw));
+  injectKeys(process.platform(), escapeForKeys(text, raw));
 }
 
 bool putOnClipboard(forms::Process& process, std::u16string_view text) {
@@ -63,17 +62,21 @@ bool putOnClipboard(forms::Process& process, std::u16string_view text) {
   return false;
 }
 
-void pasteText(forms::Process& process, std::u16string_view text, platform::WindowHandle window) {
+void deliverThroughClipboard(forms::Process& process, std::u16string_view text,
+                             platform::WindowHandle window, float delay) {
   const bool onClipboard = putOnClipboard(process, text);
   process.platform().setForegroundWindow(window);
-  busyDelay(process, 0.01f);
+  busyDelay(process, delay);
   if (process.ended()) return;
   if (onClipboard) {
-    inject(process, u"^(v)");
+    injectKeys(process.platform(), u"^(v)");
   } else {
-    const auto actions = keys::literalKeyActions(text);
-    process.platform().sendKeys(text, actions);
+    process.platform().sendKeys(text, keys::literalKeyActions(text));
   }
+}
+
+void pasteText(forms::Process& process, std::u16string_view text, platform::WindowHandle window) {
+  deliverThroughClipboard(process, text, window, 0.01f);
 }
 
 void captureTarget(forms::Form& form) {

@@ -21,14 +21,22 @@ void busyDelay(forms::Process& process, float seconds);
 // unless raw; everything else unchanged.
 std::u16string escapeForKeys(std::u16string_view text, int raw);
 
+// Injects a key string into the window with the keyboard focus; a malformed one is typed
+// literally.
+void injectKeys(platform::Platform& platform, std::u16string_view keyString);
+
 // Injects the text as a key string into the window with the keyboard focus.
 void typeText(forms::Process& process, std::u16string_view text, int raw);
 
 // Puts text on the clipboard, retrying briefly while another program holds it.
 bool putOnClipboard(forms::Process& process, std::u16string_view text);
 
-// Clipboard, foreground, 0.01 s, Ctrl+V. When the clipboard stays busy the text is
+// Clipboard, foreground, the delay, Ctrl+V. When the clipboard stays busy the text is
 // typed as characters instead, so that nothing the user chose is lost.
+void deliverThroughClipboard(forms::Process& process, std::u16string_view text,
+                             platform::WindowHandle window, float delay);
+
+// deliverThroughClipboard with the 0.01 s of every paste.
 void pasteText(forms::Process& process, std::u16string_view text, platform::WindowHandle window);
 
 // Takes the foreground window as the form's target unless it is one of the forms,

@@ -1,7 +1,7 @@
 #include "modules/modf2.h"
 
 #include "forms/form.h"
-#include "modules/key_string.h"
+#include "modules/mch_output.h"
 
 namespace korvane::Modf2 {
 
@@ -27,8 +27,7 @@ void startWindowDrag(forms::Form& form) { form.platform().startWindowDrag(form.i
 void sendArrowKey(forms::Form& form, std::int16_t index) {
   static constexpr const char16_t* kArrows[] = {u"{left}", u"{RIGHT}", u"{UP}", u"{DOWN}"};
   if (index < 0 || index > 3) return;
-  const std::u16string_view keyString = kArrows[index];
-  form.platform().sendKeys(keyString, keys::keyActionsFor(keyString));
+  Mch::injectKeys(form.platform(), kArrows[index]);
 }
 
 }  // namespace korvane::Modf2

@@ -48,33 +48,28 @@ X11Desktop::X11Desktop(_XDisplay* display) : display_(display) {
 // The display is Qt's: it stays open.
 X11Desktop::~X11Desktop() = default;
 
-bool X11Desktop::hasWindowManager() {
+std::optional<XWindowId> X11Desktop::activeWindowProperty() {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   const int status = XGetWindowProperty(display_, root_, atomActiveWindow_, 0, 1, False,
                                         XA_WINDOW, &type, &format, &count, &after, &data);
-  if (data != nullptr) XFree(data);
-  return status == Success && type != None;
-}
-
-XWindowId X11Desktop::activeWindow() {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display_, root_, atomActiveWindow_, 0, 1, False,
-                                        XA_WINDOW, &type, &format, &count, &after, &data);
+  std::optional<XWindowId> window;
   if (status == Success && type != None) {
-    XWindowId window = 0;
+    window = 0;
     if (data != nullptr && format == 32 && count == 1) {
       window = static_cast<XWindowId>(*reinterpret_cast<unsigned long*>(data));
     }
-    if (data != nullptr) XFree(data);
-    return window;
   }
   if (data != nullptr) XFree(data);
+  return window;
+}
+
+bool X11Desktop::hasWindowManager() { return activeWindowProperty().has_value(); }
+
+XWindowId X11Desktop::activeWindow() {
+  if (const auto window = activeWindowProperty()) return *window;
   Window focus = None;
   int revert = 0;
   XGetInputFocus(display_, &focus, &revert);

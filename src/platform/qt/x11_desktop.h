@@ -50,6 +50,8 @@ class X11Desktop {
  private:
   explicit X11Desktop(_XDisplay* display);
   bool hasWindowManager();
+  // The root's _NET_ACTIVE_WINDOW (0 when it names none); nothing without a window manager.
+  std::optional<XWindowId> activeWindowProperty();
   struct KeyPlace {
     std::uint8_t keycode = 0;
     bool shifted = false;

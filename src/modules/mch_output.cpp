@@ -62,7 +62,7 @@ bool putOnClipboard(forms::Process& process, std::u16string_view text) {
   return false;
 }
 
-void deliverThroughClipboard(forms::Process& process, std::u16string_view text,
+void deliverThroughClipboard(forms::Process& process, std::u16string text,
                              platform::WindowHandle window, float delay) {
   const bool onClipboard = putOnClipboard(process, text);
   process.platform().setForegroundWindow(window);
@@ -76,7 +76,7 @@ void deliverThroughClipboard(forms::Process& process, std::u16string_view text,
 }
 
 void pasteText(forms::Process& process, std::u16string_view text, platform::WindowHandle window) {
-  deliverThroughClipboard(process, text, window, 0.01f);
+  deliverThroughClipboard(process, std::u16string(text), window, 0.01f);
 }
 
 void captureTarget(forms::Form& form) {

@@ -8,12 +8,45 @@
 
 #include "platform/sim/quote.h"
 #include "platform/sim/simulator.h"
+#include "platform/sim/typing_cost.h"
 
 namespace {
 
 int usageError(const std::string& message) {
   std::cerr << "korvane-sim: " << message << "\n(korvane-sim --help for the usage)\n";
   return 2;
+}
+
+// korvane-sim [--data DIR] cost [--route hover|index-press] TEXT_FILE
+int costCommand(const std::filesystem::path& dataDir, int argc, char** argv, int first) {
+  korvane::sim::Route route = korvane::sim::Route::Hover;
+  std::string textPath;
+  for (int i = first; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--route" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (value == "hover") {
+        route = korvane::sim::Route::Hover;
+      } else if (value == "index-press") {
+        route = korvane::sim::Route::IndexPress;
+      } else {
+        return usageError("--route is hover or index-press");
+      }
+    } else if (textPath.empty() && (arg.empty() || arg[0] != '-')) {
+      textPath = arg;
+    } else {
+      return usageError("usage: korvane-sim [--data DIR] cost [--route hover|index-press] TEXT_FILE");
+    }
+  }
+  if (textPath.empty()) return usageError("cost needs a text file");
+  std::ifstream file(textPath, std::ios::binary);
+  if (!file) return usageError("cannot read " + textPath);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  const auto report = korvane::sim::measureTypingCost(dataDir, bytes.str(), route);
+  std::cout << "text: " << textPath << '\n' << korvane::sim::formatCostReport(report);
+  std::cout.flush();
+  return report.editorMatches ? 0 : 1;
 }
 
 }  // namespace
@@ -32,6 +65,11 @@ int main(int argc, char** argv) {
       dataDir = argv[i];
     } else if (arg.rfind("--data=", 0) == 0) {
       dataDir = arg.substr(7);
+    } else if (arg == "cost" && scriptPath.empty()) {
+      if (!dataDir.empty() && !std::filesystem::is_directory(dataDir)) {
+        return usageError("no data folder " + dataDir.string());
+      }
+      return costCommand(dataDir, argc, argv, i + 1);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return usageError("unknown option " + arg);
     } else if (scriptPath.empty()) {

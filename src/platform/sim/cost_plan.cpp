@@ -1,0 +1,226 @@
+#include "platform/sim/cost_plan.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace korvane::sim {
+namespace {
+
+// What the candidate buttons show, as far as the next press depends on it.
+enum class Shown : std::uint8_t {
+  Startup,  // the start-up characters of the load, before any hover
+  Entry,    // an entry's characters after a press in mode 0 (entry, last pressed button)
+  Pages,    // phrase pages of the character just typed (its entry and button)
+  Symbols,  // the symbol list after a tail
+  Other,    // anything that needs a fresh hover
+};
+
+struct State {
+  int board = 0;
+  Shown shown = Shown::Startup;
+  int entry = 0;
+  int button = 0;
+  bool operator==(const State&) const = default;
+};
+
+struct Cost {
+  int actions = 0;  // presses + notches: what is minimised
+  int moves = 0;    // pointer moves: the tie-break
+  bool operator<(const Cost& o) const {
+    return actions != o.actions ? actions < o.actions : moves < o.moves;
+  }
+};
+
+enum class Edge : std::uint8_t { Place, Startup, Tail, Symbol, Key };
+
+struct Node {
+  State state;
+  Cost cost;
+  std::size_t from = 0;      // position before the edge
+  std::size_t fromNode = 0;  // node index there
+  Edge edge = Edge::Key;
+  int a = 0, b = 0;          // Place: index into placesOf; Tail: index into tailsOf
+};
+
+constexpr int kMiddleCandidate = 20;
+
+class Planner {
+ public:
+  Planner(const CostTables& tables, std::u16string_view text, Route route)
+      : t_(tables), text_(text), route_(route), nodes_(text.size() + 1) {}
+
+  Plan run() {
+    nodes_[0].push_back({State{0, Shown::Startup, 60, -1}, {}, 0, 0, Edge::Key, 0, 0});
+    for (std::size_t p = 0; p < text_.size(); ++p) {
+      for (std::size_t n = 0; n < nodes_[p].size(); ++n) expand(p, n);
+    }
+    return unwind();
+  }
+
+ private:
+  void relax(std::size_t to, const State& s, Cost c, std::size_t from, std::size_t fromNode,
+             Edge edge, int a = 0, int b = 0) {
+    for (Node& n : nodes_[to]) {
+      if (n.state == s) {
+        if (c < n.cost) n = {s, c, from, fromNode, edge, a, b};
+        return;
+      }
+    }
+    nodes_[to].push_back({s, c, from, fromNode, edge, a, b});
+  }
+
+  static Cost plus(Cost c, int actions, int moves) { return {c.actions + actions, c.moves + moves}; }
+
+  bool leavesGridFreely(int entry) const {
+    return route_ == Route::Hover || entry <= 10;  // the left column: 11 x column + row
+  }
+
+  // Presses and moves to type a place from a state; the state afterwards.
+  std::pair<Cost, State> placeCost(const State& s, const CharPlace& pl) const {
+    Cost c;
+    State after{pl.board, pl.opensPhrases ? Shown::Pages : Shown::Entry, pl.entry, pl.candidate};
+    const bool sameEntry = s.shown == Shown::Entry && s.board == pl.board && s.entry == pl.entry;
+    if (sameEntry && (s.button != pl.candidate || pl.typesOnRepeat)) {
+      return {{1, s.button == pl.candidate ? 0 : 1}, after};
+    }
+    const int level = (s.board & 1) != (pl.board & 1), scheme = (s.board >> 1) != (pl.board >> 1);
+    c = {level + scheme, level + scheme};
+    c.moves += 1;  // onto the index button
+    if (leavesGridFreely(pl.entry)) {
+      c.moves += 1;
+    } else {
+      c.actions += 1;
+      if (pl.candidate != kMiddleCandidate) c.moves += 1;
+    }
+    c.actions += 1;
+    return {c, after};
+  }
+
+  void expand(std::size_t p, std::size_t n) {
+    const Node node = nodes_[p][n];
+    const State& s = node.state;
+    const char16_t x = text_[p];
+    if (x == u' ' || x == u'\n' || x == u'\t') {
+      State after = s;
+      if (s.shown == Shown::Pages) after.shown = Shown::Other;
+      relax(p + 1, after, plus(node.cost, 1, 1), p, n, Edge::Key);
+      return;
+    }
+    if (s.shown == Shown::Symbols && t_.symbolButton(x) >= 0) {
+      relax(p + 1, s, plus(node.cost, 1, 1), p, n, Edge::Symbol);
+    }
+    if (s.shown == Shown::Pages) {
+      const auto& tails = t_.tailsOf(text_[p - 1]);
+      for (std::size_t i = 0; i < tails.size(); ++i) {
+        const Tail& tail = tails[i];
+        if (text_.compare(p, tail.text.size(), tail.text) != 0) continue;
+        State after{s.board, Shown::Symbols, s.entry, s.button};
+        relax(p + tail.text.size(), after, plus(node.cost, 1 + 2 * tail.page, 1), p, n, Edge::Tail,
+              static_cast<int>(i));
+      }
+    }
+    if (s.shown == Shown::Startup) {
+      const int k = t_.startupButton(x);
+      if (k >= 0) {
+        State after{0, t_.hasPhraseGroup(x) ? Shown::Pages : Shown::Other, 60, k};
+        relax(p + 1, after, plus(node.cost, 1, 1), p, n, Edge::Startup, k);
+      }
+    }
+    const auto& places = t_.placesOf(x);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const auto [c, after] = placeCost(s, places[i]);
+      relax(p + 1, after, plus(node.cost, c.actions, c.moves), p, n, Edge::Place,
+            static_cast<int>(i));
+    }
+  }
+
+  Plan unwind() {
+    Plan plan;
+    plan.typed = std::u16string(text_);
+    const auto& last = nodes_[text_.size()];
+    if (last.empty()) return plan;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < last.size(); ++i) {
+      if (last[i].cost < last[best].cost) best = i;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> path;  // (position, node), end first
+    for (std::size_t p = text_.size(), i = best; p > 0;) {
+      path.emplace_back(p, i);
+      const Node& nd = nodes_[p][i];
+      p = nd.from;
+      i = nd.fromNode;
+    }
+    for (auto it = path.rbegin(); it != path.rend(); ++it) emit(plan, it->first, it->second);
+    return plan;
+  }
+
+  void add(Plan& plan, StepKind kind, int value) {
+    plan.steps.push_back({kind, value});
+    if (kind == StepKind::WheelDown) {
+      ++plan.notches;
+    } else if (kind != StepKind::HoverIndex) {
+      ++plan.presses;
+    }
+  }
+
+  void emit(Plan& plan, std::size_t to, std::size_t i) {
+    const Node& nd = nodes_[to][i];
+    const State& before = nodes_[nd.from][nd.fromNode].state;
+    switch (nd.edge) {
+      case Edge::Key:
+        add(plan, StepKind::EditingKey, text_[nd.from]);
+        ++plan.editingKeys;
+        return;
+      case Edge::Symbol:
+        add(plan, StepKind::PressCandidate, t_.symbolButton(text_[nd.from]));
+        ++plan.symbolsAfterTail;
+        return;
+      case Edge::Startup:
+        add(plan, StepKind::PressCandidate, nd.a);
+        ++plan.startupPresses;
+        return;
+      case Edge::Tail: {
+        const Tail& tail = t_.tailsOf(text_[nd.from - 1])[static_cast<std::size_t>(nd.a)];
+        for (int k = 0; k < 2 * tail.page; ++k) add(plan, StepKind::WheelDown, before.button);
+        add(plan, StepKind::PressCandidate, slotButton(tail.slot, before.button));
+        ++plan.tails;
+        plan.tailCharacters += static_cast<int>(tail.text.size());
+        return;
+      }
+      case Edge::Place: {
+        const CharPlace& pl = t_.placesOf(text_[nd.from])[static_cast<std::size_t>(nd.a)];
+        const bool sameEntry = before.shown == Shown::Entry && before.board == pl.board &&
+                               before.entry == pl.entry &&
+                               (before.button != pl.candidate || pl.typesOnRepeat);
+        if (!sameEntry) {
+          if ((before.board & 1) != (pl.board & 1)) {
+            add(plan, StepKind::SwitchLevel, 0);
+            ++plan.boardSwitches;
+          }
+          if ((before.board >> 1) != (pl.board >> 1)) {
+            add(plan, StepKind::SwitchScheme, 0);
+            ++plan.boardSwitches;
+          }
+          add(plan, StepKind::HoverIndex, pl.entry);
+          if (!leavesGridFreely(pl.entry)) add(plan, StepKind::PressIndex, pl.entry);
+        }
+        add(plan, StepKind::PressCandidate, pl.candidate);
+        return;
+      }
+    }
+  }
+
+  const CostTables& t_;
+  std::u16string_view text_;
+  Route route_;
+  std::vector<std::vector<Node>> nodes_;
+};
+
+}  // namespace
+
+Plan planTyping(const CostTables& tables, std::u16string_view text, Route route) {
+  return Planner(tables, text, route).run();
+}
+
+}  // namespace korvane::sim

@@ -69,11 +69,20 @@ def isHan(c):
         unicodedata.name(c, "").startswith("CJK COMPATIBILITY IDEOGRAPH")
 
 
+def isGb2312Area(c):
+    """Whether c has a GB2312 code (rows A1-F7, cells A1-FE) as GBK maps them: Python's and
+    glibc's GB2312 give U+2015 and U+30FB where Chinese text has the em dash and middle dot."""
+    try:
+        code = c.encode("gbk")
+    except UnicodeEncodeError:
+        return False
+    return len(code) == 2 and 0xA1 <= code[0] <= 0xF7 and 0xA1 <= code[1] <= 0xFE
+
+
 def isTypeableSymbol(c):
     # Letters, digits, punctuation, space and newline all sit on the keyboard or its symbol
-    # page; anything outside ASCII and GBK has no key. GBK rather than GB2312 because
-    # Python's GB2312 lacks the em dash and middle dot that Chinese text uses.
-    return c == "\n" or (" " <= c <= "~") or (ord(c) > 127 and encodable(c, "gbk"))
+    # page; the panel types no symbol outside ASCII and GB2312, so neither does the anchor.
+    return c == "\n" or (" " <= c <= "~") or isGb2312Area(c)
 
 
 def cost(text, readings, cut):

@@ -47,12 +47,13 @@ def generate():
                    "kMandarin one, to keep GB2312's pinyin order" % departures)
 
     p_account = {}
-    wtt = phrases.phrase_lines(words, cs, p_account)
+    wtt = phrases.phrase_lines(words, phrases.corpus_ngrams(sources.corpus_runs()), cs, p_account)
     checks.check_table_lines("wtt.txt", wtt, f)
     checks.check_phrases(wtt, f)
     files["data/wtt.txt"] = output.gbk_lines(wtt)
-    account.append("wtt.txt (jieba): %(usable words)d usable words under %(heads)d heads -> "
-                   "%(phrase lines)d lines in %(phrase groups)d groups" % p_account)
+    account.append("wtt.txt (jieba + corpus): %(usable words)d usable words and %(corpus sequences)d "
+                   "further corpus sequences under %(heads)d heads -> %(phrase lines)d lines in "
+                   "%(phrase groups)d groups" % p_account)
 
     wttp = phrases.hint_lines(cs, unihan)
     checks.check_table_lines("wttp.txt", wttp, f)

@@ -20,35 +20,81 @@ def _junk(word):
     return False
 
 
-def phrase_lines(words, cs, account):
-    """jieba words -> the lines of wtt.txt, grouped by head character."""
+# Sequences of 2 to 7 hanzi seen at least this often in the corpus become phrase
+# candidates beside jieba's words: a tail that runs across a word boundary ("的文件",
+# "可以使用") is typed with one press just like a word.
+NGRAM_MAX = 7
+NGRAM_MIN_COUNT = 3
+# Share of a phrase's weight that comes from the corpus (the rest from jieba).
+CORPUS_WEIGHT = 0.5
+# A press on a tail of n characters spares n - 1 presses; a one-character tail still
+# spares the trip back to the index grid. Weighting by (n - 1 + this) ranks tails by the
+# work they save.
+ONE_CHARACTER_CREDIT = 0.5
+# Every head keeps at least this many of its best tails before the rest compete for the
+# table's lines, so rare heads keep their phrases.
+MIN_TAILS_PER_HEAD = 12
+
+
+def corpus_ngrams(runs):
+    """(sequence -> count, number of hanzi) over runs of hanzi."""
+    counts = {}
+    total = 0
+    for run in runs:
+        total += len(run)
+        for i in range(len(run) - 1):
+            for j in range(i + 2, min(i + NGRAM_MAX, len(run)) + 1):
+                w = run[i:j]
+                counts[w] = counts.get(w, 0) + 1
+    return {w: c for w, c in counts.items() if c >= NGRAM_MIN_COUNT}, total
+
+
+def _usable(word, cs):
+    return (len(word) >= 2 and word[0] in cs.gb2312 and not _junk(word)
+            and all(_is_hanzi(c) and cs.in_gbk(c) for c in word))
+
+
+def phrase_lines(words, corpus, cs, account):
+    """jieba words and corpus sequences -> the lines of wtt.txt, grouped by head character.
+
+    A phrase's weight is its share of jieba's frequencies and of the corpus's sequences,
+    mixed by CORPUS_WEIGHT; its rank is that weight times the presses it saves.
+    """
     best = {}
     for word, freq in words:
-        if len(word) < 2 or not all(_is_hanzi(c) and cs.in_gbk(c) for c in word):
-            continue
-        if word[0] not in cs.gb2312 or _junk(word):
-            continue
-        best[word] = max(freq, best.get(word, 0))
+        if _usable(word, cs):
+            best[word] = max(freq, best.get(word, 0))
     account["usable words"] = len(best)
+    counts, total = corpus
+    jieba_total = sum(best.values())
+    weight = {w: (1 - CORPUS_WEIGHT) * f / jieba_total for w, f in best.items()}
+    mined = 0
+    for w, c in counts.items():
+        if _usable(w, cs):
+            mined += w not in weight
+            weight[w] = weight.get(w, 0.0) + CORPUS_WEIGHT * c / total
+    account["corpus sequences"] = mined
+    rank = lambda w: (-weight[w] * (len(w) - 1 + ONE_CHARACTER_CREDIT), len(w), w)
     by_head = {}
-    for word, freq in best.items():
-        by_head.setdefault(word[0], []).append((word, freq))
-    rank = lambda wf: (-wf[1], len(wf[0]), wf[0])
-    kept = []
+    for w in weight:
+        by_head.setdefault(w[0], []).append(w)
+    account["heads"] = len(by_head)
+    kept, rest = [], []
     for head, items in by_head.items():
         items.sort(key=rank)
-        kept.extend(items[:MAX_TAILS])
-    account["heads"] = len(by_head)
-    kept.sort(key=rank)
-    kept = kept[:MAX_LINES]
+        items = items[:MAX_TAILS]
+        kept.extend(items[:MIN_TAILS_PER_HEAD])
+        rest.extend(items[MIN_TAILS_PER_HEAD:])
+    rest.sort(key=rank)
+    kept.extend(rest[:max(0, MAX_LINES - len(kept))])
     groups = {}
-    for word, freq in kept:
-        groups.setdefault(word[0], []).append((word, freq))
+    for w in kept:
+        groups.setdefault(w[0], []).append(w)
     # Frequent heads first: the lookup scans the group index from its start.
-    order = sorted(groups, key=lambda h: (-sum(f for _, f in groups[h]), h))
+    order = sorted(groups, key=lambda h: (-sum(weight[w] for w in groups[h]), h))
     lines = []
     for head in order:
-        lines.extend(w for w, _ in sorted(groups[head], key=rank))
+        lines.extend(sorted(groups[head], key=rank))
     account["phrase lines"] = len(lines)
     account["phrase groups"] = len(order)
     return lines

@@ -68,10 +68,11 @@ def generate():
     files["data/G.txt"] = output.gbk_lines([g_line])
     account.append("G.txt (jieba single-character frequency): %s" % g_line)
 
-    checks.check_table_lines("e.txt", [symbols.SYMBOL_LINE], f)
-    checks.check_single("e.txt", symbols.SYMBOL_LINE, 41, f)
-    files["data/e.txt"] = output.gbk_lines([symbols.SYMBOL_LINE])
-    account.append("e.txt (GB2312 symbol rows): %s" % symbols.SYMBOL_LINE)
+    e_line = phrases.symbol_line(words, cs)
+    checks.check_table_lines("e.txt", [e_line], f)
+    checks.check_single("e.txt", e_line, 41, f)
+    files["data/e.txt"] = output.gbk_lines([e_line])
+    account.append("e.txt (common marks, then jieba's most frequent single characters): %s" % e_line)
 
     if f:
         raise SystemExit("gen-data: self-check failed:\n  " + "\n  ".join(f[:50]))

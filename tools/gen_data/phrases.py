@@ -114,8 +114,25 @@ def hint_lines(cs, unihan):
     return out
 
 
-def startup_line(words, cs):
-    """The most frequent single characters of the word list."""
+# The symbol list offered after a tail: the marks that most often end or split a phrase,
+# then the characters that most often follow one (particles, pronouns, verbs of being).
+# A press there types without going back to the index grid.
+SYMBOL_LIST_LENGTH = 41
+SYMBOL_LIST_MARKS = "，。、？！：；“”（）《》…"
+
+
+def symbol_line(words, cs):
+    chars = _frequent_single_characters(words, cs)
+    line = SYMBOL_LIST_MARKS + "".join(c for c in chars if c not in SYMBOL_LIST_MARKS)
+    return line[:SYMBOL_LIST_LENGTH]
+
+
+def _frequent_single_characters(words, cs):
     single = [(f, w) for w, f in words if len(w) == 1 and w in cs.gb2312 and _is_hanzi(w)]
     single.sort(key=lambda fw: (-fw[0], fw[1]))
-    return "".join(w for _, w in single[:STARTUP_LENGTH])
+    return [w for _, w in single]
+
+
+def startup_line(words, cs):
+    """The most frequent single characters of the word list."""
+    return "".join(_frequent_single_characters(words, cs)[:STARTUP_LENGTH])

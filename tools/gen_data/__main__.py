@@ -10,8 +10,8 @@ import os
 import sys
 import tempfile
 
-from . import (boards, boards_doc, charsets, checks, conversion, notice, output, phrases,
-               sources, symbols)
+from . import (boards, boards_doc, charsets, checks, conversion, corpus, notice, output,
+               phrases, sources, symbols)
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -47,13 +47,13 @@ def generate():
                    "kMandarin one, to keep GB2312's pinyin order" % departures)
 
     p_account = {}
-    wtt = phrases.phrase_lines(words, phrases.corpus_ngrams(sources.corpus_runs()), cs, p_account)
+    wtt = phrases.phrase_lines(words, corpus.Counts(corpus.texts()), cs, p_account)
     checks.check_table_lines("wtt.txt", wtt, f)
     checks.check_phrases(wtt, f)
     files["data/wtt.txt"] = output.gbk_lines(wtt)
     account.append("wtt.txt (jieba + corpus): %(usable words)d usable words and %(corpus sequences)d "
-                   "further corpus sequences under %(heads)d heads -> %(phrase lines)d lines in "
-                   "%(phrase groups)d groups" % p_account)
+                   "further corpus sequences under %(heads)d heads, %(latin words)d Latin words -> "
+                   "%(phrase lines)d lines in %(phrase groups)d groups" % p_account)
 
     wttp = phrases.hint_lines(cs, unihan)
     checks.check_table_lines("wttp.txt", wttp, f)

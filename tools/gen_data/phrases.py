@@ -20,11 +20,9 @@ def _junk(word):
     return False
 
 
-# Sequences of 2 to 7 hanzi seen at least this often in the corpus become phrase
+# Sequences of 2 to 7 hanzi that the corpus holds often (corpus.py) become phrase
 # candidates beside jieba's words: a tail that runs across a word boundary ("的文件",
 # "可以使用") is typed with one press just like a word.
-NGRAM_MAX = 7
-NGRAM_MIN_COUNT = 3
 # Share of a phrase's weight that comes from the corpus (the rest from jieba).
 CORPUS_WEIGHT = 0.5
 # A press on a tail of n characters spares n - 1 presses; a one-character tail still
@@ -36,49 +34,37 @@ ONE_CHARACTER_CREDIT = 0.5
 MIN_TAILS_PER_HEAD = 12
 
 
-def corpus_ngrams(runs):
-    """(sequence -> count, number of hanzi) over runs of hanzi."""
-    counts = {}
-    total = 0
-    for run in runs:
-        total += len(run)
-        for i in range(len(run) - 1):
-            for j in range(i + 2, min(i + NGRAM_MAX, len(run)) + 1):
-                w = run[i:j]
-                counts[w] = counts.get(w, 0) + 1
-    return {w: c for w, c in counts.items() if c >= NGRAM_MIN_COUNT}, total
-
-
 def _usable(word, cs):
     return (len(word) >= 2 and word[0] in cs.gb2312 and not _junk(word)
             and all(_is_hanzi(c) and cs.in_gbk(c) for c in word))
 
 
-def phrase_lines(words, corpus, cs, account):
+def phrase_lines(words, counts, cs, account):
     """jieba words and corpus sequences -> the lines of wtt.txt, grouped by head character.
 
     A phrase's weight is its share of jieba's frequencies and of the corpus's sequences,
-    mixed by CORPUS_WEIGHT; its rank is that weight times the presses it saves.
+    mixed by CORPUS_WEIGHT; its rank is that weight times the presses it saves. Latin
+    words of the corpus follow as groups of their own (see latin_lines).
     """
     best = {}
     for word, freq in words:
         if _usable(word, cs):
             best[word] = max(freq, best.get(word, 0))
     account["usable words"] = len(best)
-    counts, total = corpus
     jieba_total = sum(best.values())
     weight = {w: (1 - CORPUS_WEIGHT) * f / jieba_total for w, f in best.items()}
     mined = 0
-    for w, c in counts.items():
+    for w, c in counts.hanzi.items():
         if _usable(w, cs):
             mined += w not in weight
-            weight[w] = weight.get(w, 0.0) + CORPUS_WEIGHT * c / total
+            weight[w] = weight.get(w, 0.0) + CORPUS_WEIGHT * c / counts.hanzi_total
     account["corpus sequences"] = mined
     rank = lambda w: (-weight[w] * (len(w) - 1 + ONE_CHARACTER_CREDIT), len(w), w)
     by_head = {}
     for w in weight:
         by_head.setdefault(w[0], []).append(w)
     account["heads"] = len(by_head)
+    latin = latin_lines(counts)
     kept, rest = [], []
     for head, items in by_head.items():
         items.sort(key=rank)
@@ -86,7 +72,7 @@ def phrase_lines(words, corpus, cs, account):
         kept.extend(items[:MIN_TAILS_PER_HEAD])
         rest.extend(items[MIN_TAILS_PER_HEAD:])
     rest.sort(key=rank)
-    kept.extend(rest[:max(0, MAX_LINES - len(kept))])
+    kept.extend(rest[:max(0, MAX_LINES - len(latin) - len(kept))])
     groups = {}
     for w in kept:
         groups.setdefault(w[0], []).append(w)
@@ -95,8 +81,23 @@ def phrase_lines(words, corpus, cs, account):
     lines = []
     for head in order:
         lines.extend(sorted(groups[head], key=rank))
+    lines.extend(latin)
+    account["latin words"] = len(latin)
     account["phrase lines"] = len(lines)
-    account["phrase groups"] = len(order)
+    account["phrase groups"] = len(order) + len({w[0] for w in latin})
+    return lines
+
+
+def latin_lines(counts):
+    """The corpus's Latin words (commands, names, English terms) under their first letter,
+    for the letter entries that offer phrases; most saving first, at most a head's pages."""
+    by_head = {}
+    for w, c in counts.latin.items():
+        by_head.setdefault(w[0], []).append(w)
+    rank = lambda w: (-counts.latin[w] * (len(w) - 1 + ONE_CHARACTER_CREDIT), w)
+    lines = []
+    for head in sorted(by_head):
+        lines.extend(sorted(by_head[head], key=rank)[:MAX_TAILS])
     return lines
 
 

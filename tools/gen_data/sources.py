@@ -1,15 +1,13 @@
 """Readers for the Debian package files the shipped data is derived from.
 
 Every figure in data/ traces back to one of these loaders: Unihan fields (unicode-data),
-the simplified-to-traditional character dictionary (opencc), the word list (python3-jieba),
-the Chinese documentation mined for frequent sequences (three doc packages)
-and the glibc iconv byte tables (libc-bin).
+the simplified-to-traditional character dictionary (opencc), the word list (python3-jieba)
+and the glibc iconv byte tables (libc-bin). The documentation mined for the phrase list
+is read by corpus.py.
 """
 
 import bz2
-import gzip
 import os
-import re
 import subprocess
 import tempfile
 
@@ -82,33 +80,6 @@ def load_opencc_st():
                 key, values = line.rstrip("\n").split("\t", 1)
                 out[key] = values.split(" ")
     return out
-
-
-# Chinese documentation that Debian ships, mined for the character sequences people
-# actually write (see phrases.corpus_ngrams). None of the texts the typing-cost bench
-# measures comes from these packages, so the bench stays a fair test of them.
-CORPUS = [
-    ("libreoffice-help-zh-cn", "/usr/share/libreoffice/help/zh-CN", ".html"),
-    ("manpages-zh", "/usr/share/man/zh_CN", ".gz"),
-    ("maint-guide-zh-cn", "/usr/share/doc/maint-guide-zh-cn/html", ".html"),
-]
-_HAN_RUN = re.compile(r"[\u4e00-\u9fff]+")
-
-
-def corpus_runs():
-    """Runs of hanzi in the corpus files, in a fixed order (sorted paths).
-
-    Markup is ASCII, so taking the runs of hanzi is all the parsing the mining needs.
-    """
-    for _package, root, suffix in CORPUS:
-        paths = []
-        for folder, _dirs, names in os.walk(root):
-            paths.extend(os.path.join(folder, n) for n in names if n.endswith(suffix))
-        if not paths:
-            raise SystemExit("gen-data: no %s files under %s" % (suffix, root))
-        for path in sorted(paths):
-            with (gzip.open(path) if suffix == ".gz" else open(path, "rb")) as fh:
-                yield from _HAN_RUN.findall(fh.read().decode("utf-8", "replace"))
 
 
 def load_jieba():

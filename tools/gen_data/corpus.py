@@ -1,0 +1,99 @@
+"""Chinese documentation that Debian ships, read as plain text and mined for the
+sequences people actually write: runs of hanzi (2 to 7 characters) and Latin words.
+
+None of the texts the typing-cost bench measures comes from these packages, so the
+bench stays a fair test of what the mining gives.
+"""
+
+import gzip
+import html.parser
+import os
+import re
+
+CORPUS = [
+    ("libreoffice-help-zh-cn", "/usr/share/libreoffice/help/zh-CN", ".html"),
+    ("manpages-zh", "/usr/share/man/zh_CN", ".gz"),
+    ("maint-guide-zh-cn", "/usr/share/doc/maint-guide-zh-cn/html", ".html"),
+]
+
+HANZI_MAX = 7
+MIN_COUNT = 3
+LATIN_MAX = 24
+
+_HAN_RUN = re.compile(r"[\u4e00-\u9fff]+")
+# Letters, digits and the marks that join words in commands and names (apt-get,
+# GNU/Linux, sources.list). Nothing that a key string would read as a modifier.
+_LATIN_WORD = re.compile(r"[A-Za-z](?:[A-Za-z0-9._/-]*[A-Za-z0-9])?")
+_MAN_ESCAPE = re.compile(r"\\(?:f(?:\[[^\]]*\]|\(..|.)|s[-+]?\d|\(..|\[[^\]]*\]|[-e&|^,/])")
+
+
+class _HtmlText(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.parts = []
+        self._skip = 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag in ("script", "style"):
+            self._skip += 1
+
+    def handle_endtag(self, tag):
+        if tag in ("script", "style") and self._skip:
+            self._skip -= 1
+
+    def handle_data(self, data):
+        if not self._skip:
+            self.parts.append(data)
+
+
+def _html_text(raw):
+    p = _HtmlText()
+    p.feed(raw)
+    p.close()
+    return " ".join(p.parts)
+
+
+def _man_text(raw):
+    out = []
+    for line in raw.splitlines():
+        if line.startswith(('.\\"', "'\\\"")):
+            continue
+        if line.startswith((".", "'")):
+            parts = line.split(None, 1)
+            line = parts[1] if len(parts) > 1 else ""
+        out.append(_MAN_ESCAPE.sub(" ", line).replace("\\", " "))
+    return "\n".join(out)
+
+
+def texts():
+    """The plain text of every corpus file, in a fixed order (sorted paths)."""
+    for _package, root, suffix in CORPUS:
+        paths = []
+        for folder, _dirs, names in os.walk(root):
+            paths.extend(os.path.join(folder, n) for n in names if n.endswith(suffix))
+        if not paths:
+            raise SystemExit("gen-data: no %s files under %s" % (suffix, root))
+        for path in sorted(paths):
+            with (gzip.open(path) if suffix == ".gz" else open(path, "rb")) as fh:
+                raw = fh.read().decode("utf-8", "replace")
+            yield _man_text(raw) if suffix == ".gz" else _html_text(raw)
+
+
+class Counts:
+    """How often each hanzi sequence and each Latin word occurs in the corpus."""
+
+    def __init__(self, corpus_texts):
+        hanzi, latin = {}, {}
+        self.hanzi_total = 0
+        for text in corpus_texts:
+            for run in _HAN_RUN.findall(text):
+                self.hanzi_total += len(run)
+                for i in range(len(run) - 1):
+                    for j in range(i + 2, min(i + HANZI_MAX, len(run)) + 1):
+                        w = run[i:j]
+                        hanzi[w] = hanzi.get(w, 0) + 1
+            for w in _LATIN_WORD.findall(text):
+                if 2 <= len(w) <= LATIN_MAX:
+                    latin[w] = latin.get(w, 0) + 1
+        self.hanzi = {w: c for w, c in hanzi.items() if c >= MIN_COUNT}
+        self.latin = {w: c for w, c in latin.items() if c >= MIN_COUNT}

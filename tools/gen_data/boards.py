@@ -121,12 +121,18 @@ def _radical_entry(packed, info):
 # ---- assembly ----------------------------------------------------------------------
 
 def _assemble(number, groups, make_entry, max_groups=None):
-    syms = symbols.symbol_entries(number)
-    bands = layout.band_slots(BAND_BOUNDARIES[number], set(syms))
+    fixed = symbols.fixed_symbol_entries(number)
+    bands = layout.band_slots(BAND_BOUNDARIES[number], set(fixed))
     placed, cost = layout.distribute(groups, bands, max_groups)
-    entries = dict(syms)
+    entries = dict(fixed)
     for slot, packed in placed.items():
         entries[slot] = make_entry(packed)
+    # Laid in after the characters so that adding them never moves one.
+    for slot, entry in symbols.spare_symbol_entries(number).items():
+        if slot in entries:
+            raise SystemExit("board %d entry %d: meant for symbols, but the characters take it"
+                             % (number, slot))
+        entries[slot] = entry
     return Board(number, entries, cost, groups)
 
 

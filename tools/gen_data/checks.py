@@ -37,6 +37,35 @@ def check_boards(board_map, cs, f):
         cands = board.entries[amp_entry][1]
         f.need(amp_entry in syms and len(cands) > amp_slot and cands[amp_slot] == symbols.AMP_PLACEHOLDER,
                "board %d: ampersand slot %d/%d is not the placeholder" % (n, amp_entry, amp_slot))
+    check_reachable(board_map, f)
+
+
+# GB2312 rows as code page 936 fills them: the symbol rows 1-9 and the hanzi rows 16-87.
+REACHABLE_ROWS = tuple(range(1, 10)) + tuple(range(16, 88))
+
+
+def gb2312_row_characters(rows=REACHABLE_ROWS):
+    out = []
+    for row in rows:
+        for cell in range(1, 95):
+            try:
+                out.append(bytes((0xA0 + row, 0xA0 + cell)).decode("gbk"))
+            except UnicodeDecodeError:
+                pass
+    return out
+
+
+def check_reachable(board_map, f):
+    """Every character of the GB2312 rows must be a candidate somewhere; the stored
+    character under an ampersand slot is never typed, so it does not count."""
+    held = set()
+    for n, board in board_map.items():
+        amp_entry, amp_slot = symbols.AMPERSAND[n]
+        for e, (_, cands, _) in board.entries.items():
+            held.update(c for i, c in enumerate(cands) if (e, i) != (amp_entry, amp_slot))
+    missing = [c for c in gb2312_row_characters() if c not in held]
+    f.need(not missing, "%d GB2312 characters are on no board: %s"
+           % (len(missing), " ".join("U+%04X" % ord(c) for c in missing[:40])))
 
 
 def check_table_lines(name, lines, f):

@@ -1,9 +1,13 @@
 """Symbol entries of the boards, the symbol line (e.txt) and placeholder choices.
 
 All of these come from the GB2312 symbol rows 1-9 (punctuation, numerals, full-width
-ASCII, Greek, Cyrillic, pinyin letters, box drawing) and plain ASCII; nothing here is
-derived from a word list. Entries where a repeated press types again hold marks that are
-typed in runs; entries without phrase association hold symbols, letters and digits.
+ASCII, Greek, Cyrillic, kana, pinyin letters, bopomofo, box drawing) and plain ASCII;
+nothing here is derived from a word list. Entries where a repeated press types again hold
+marks that are typed in runs; entries without phrase association hold symbols, letters and
+digits.
+
+Fixed entries are reserved before the characters are laid out. Spare-entry symbols go into
+entries the characters leave free afterwards, so adding them never moves a character.
 """
 
 # The stored character under the fixed ampersand candidate is never shown or typed; a
@@ -28,6 +32,26 @@ ZHUYIN = "ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙ"
 CYR_UPPER = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
 CYR_LOWER = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
 CIRCLED = "㈠㈡㈢㈣㈤㈥㈦㈧㈨㈩⒈⒉⒊⒋⒌⒍⒎⒏⒐⒑⑾⑿⒀⒁⒂⒃⒄⒅⒆⒇⒒⒓⒔⒕⒖⒗⒘⒙⒚⒛"
+
+
+
+
+def _run(first, last, skip=()):
+    return "".join(chr(c) for c in range(first, last + 1) if c not in skip)
+
+
+# Kana in three entries each, split after the sa- and ha-rows (a ka sa / ta na ha / ma ya ra wa).
+HIRAGANA = (_run(0x3041, 0x305E), _run(0x305F, 0x307D), _run(0x307E, 0x3093))
+KATAKANA = (_run(0x30A1, 0x30BE), _run(0x30BF, 0x30DD), _run(0x30DE, 0x30F6))
+GREEK_UPPER = _run(0x0391, 0x03A9, skip=(0x03A2,))
+VERTICAL = "︵︶︹︺︿﹀︽︾﹁﹂﹃﹄︻︼︷︸︱︳︴"      # row 6 in code order
+ZHUYIN_ALL = _run(0x3105, 0x3129)
+BOX_ALL = _run(0x2500, 0x254B)
+NUMBERED = _run(0x2488, 0x249B) + _run(0x2474, 0x2487)   # ⒈-⒛ ⑴-⒇
+ROMAN = _run(0x2170, 0x2179) + _run(0x2160, 0x216B)      # ⅰ-ⅹ Ⅰ-Ⅻ
+PAREN_HAN = _run(0x3220, 0x3229)                         # ㈠-㈩
+# The ideographic space goes last, so the visible marks keep their places.
+YUAN_MARKS = "￥ˉˊˇˋ˙¨\u3000"
 
 
 def with_placeholder(text, position):
@@ -57,8 +81,9 @@ def _ascii_entry(amp_position):
     return (title % (amp_position + 1), with_placeholder(text, amp_position)[:42], caption)
 
 
-def symbol_entries(board):
-    """entry number -> (title, candidates, caption) for the symbol entries of a board."""
+def fixed_symbol_entries(board):
+    """entry number -> (title, candidates, caption): the symbol entries reserved before
+    the characters are laid out."""
     if board == 0:      # pinyin level I
         return {3: _PUNCT, 4: _DIGIT, 5: _MARK, 119: _MATH, 120: _BOX,
                 61: _ascii_entry(13), 62: _UPPER, 63: _LOWER, 64: _FUPPER, 65: _FLOWER,
@@ -73,6 +98,41 @@ def symbol_entries(board):
                 60: _ascii_entry(40), 61: _GREEK, 62: _CYR_U, 63: _CYR_L, 64: _PINYIN,
                 65: _BOX}
     raise ValueError(board)
+
+
+# Spare-entry symbols per board: entry number -> (title, candidates, caption). Each entry
+# must be one the characters leave free; the generator stops otherwise.
+_SPARE = {
+    1: {    # pinyin level II: the free tails of its colour bands
+        75: ("平假名 あ行 か行 さ行", HIRAGANA[0], "あかさ"),
+        76: ("平假名 た行 な行 は行", HIRAGANA[1], "たなは"),
+        77: ("平假名 ま行 や行 ら行 わ行", HIRAGANA[2], "まやらわ"),
+        78: ("片假名 ア行 カ行 サ行", KATAKANA[0], "アカサ"),
+        79: ("片假名 タ行 ナ行 ハ行", KATAKANA[1], "タナハ"),
+        80: ("片假名 マ行 ヤ行 ラ行 ワ行 ヴヵヶ", KATAKANA[2], "マヤラワ"),
+        96: ("希腊大写字母 Α-Ω", GREEK_UPPER, "希大"),
+        97: ("竖排标点", VERTICAL, "竖排"),
+        98: ("注音符号 ㄅ-ㄩ", ZHUYIN_ALL, "注音"),
+        108: ("制表符（1/2）", BOX_ALL[:42], "制表"),
+        109: ("制表符（2/2）", BOX_ALL[42:], "制表2"),
+        116: ("序号 ⒈-⒛ ⑴-⒇", NUMBERED, "序号"),
+        117: ("罗马数字 ⅰ-ⅹ Ⅰ-Ⅻ", ROMAN, "罗马"),
+        118: ("括号汉字序号 ㈠-㈩", PAREN_HAN, "㈠-㈩"),
+        119: ("人民币符号 ￥ 声调符号 ˉˊˇˋ˙ 分音符 ¨ 全角空格", YUAN_MARKS, "￥"),
+    },
+}
+
+
+def spare_symbol_entries(board):
+    """Symbol entries placed into entries the characters leave free."""
+    return dict(_SPARE.get(board, {}))
+
+
+def symbol_entries(board):
+    """entry number -> (title, candidates, caption) for all symbol entries of a board."""
+    entries = fixed_symbol_entries(board)
+    entries.update(spare_symbol_entries(board))
+    return entries
 
 
 # Ampersand slot per board: (entry, candidate).

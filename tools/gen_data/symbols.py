@@ -1,4 +1,5 @@
-"""Symbol entries of the boards, the symbol line (e.txt) and placeholder choices.
+"""Symbol entries of the boards and placeholder choices (the symbol list of e.txt is
+made from the word list, in phrases.py).
 
 All of these come from the GB2312 symbol rows 1-9 (punctuation, numerals, full-width
 ASCII, Greek, Cyrillic, kana, pinyin letters, bopomofo, box drawing) and plain ASCII;
@@ -103,6 +104,13 @@ def fixed_symbol_entries(board):
 # Spare-entry symbols per board: entry number -> (title, candidates, caption). Each entry
 # must be one the characters leave free; the generator stops otherwise.
 _SPARE = {
+    # pinyin level I: the two free entries beside "a", in the left column, offer the
+    # letters again, this time with phrases: a letter opens the English words, commands
+    # and names of the phrase list that begin with it.
+    0: {
+        1: ("小写字母 a-z，接英文词语", LOWER, "abc"),
+        2: ("大写字母 A-Z，接英文词语", UPPER, "ABC"),
+    },
     1: {    # pinyin level II: the free tails of its colour bands
         75: ("平假名 あ行 か行 さ行", HIRAGANA[0], "あかさ"),
         76: ("平假名 た行 な行 は行", HIRAGANA[1], "たなは"),
@@ -137,6 +145,3 @@ def symbol_entries(board):
 
 # Ampersand slot per board: (entry, candidate).
 AMPERSAND = {0: (61, 13), 1: (5, 41), 2: (61, 40), 3: (60, 40)}
-
-# Symbol line offered after a phrase: the most frequent Chinese punctuation first.
-SYMBOL_LINE = "，。、？！：；…—“”‘’（）《》【】·～％＃＋－×÷＝＜＞￥＄＊＠①②③④⑤⑥→"

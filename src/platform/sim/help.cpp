@@ -4,6 +4,7 @@ namespace korvane::sim {
 
 std::string_view helpText() {
   return R"(usage: korvane-sim [--data DIR] [SCRIPT]
+       korvane-sim [--data DIR] cost [--route hover|index-press] TEXT_FILE
 
 Runs the panel (tt) and the writing pad (tt4) on a simulated desktop, driven by a
 script (SCRIPT, or standard input), and prints every effect, one per line, after the
@@ -63,6 +64,17 @@ Window names: desktop, none, application names, tt, tt4 (tt@2, tt4@2, ...).
 Time: presses and moves run at once; a busy delay lets at most 1 ms pass per dispatch
 of pending events, so events due within it run inside it. Each form's timer ticks every
 150 ms from its start (a tick due while the previous one still runs is dropped).
+
+cost types a UTF-8 text on the panel the cheapest way it offers (a character from its
+index entry, a phrase tail after a typed head with two wheel notches a page, a symbol
+of the symbol list after a tail, Space/Enter/Tab for blanks and line ends, e1/e2 to
+change boards), checks that the editor holds the text, and prints "name: value"
+lines: presses, wheel notches, pointer moves, actions per character (presses plus
+notches), what was skipped (outside GB2312, or on no board). --route index-press
+adds the left press on an index button that carries the cursor to the candidates
+(the buttons touch, so a straight move would hover others), except from the left
+column; hover (the default) lets the pointer reach the candidates freely. Exit
+status 1 when the editor does not hold the text.
 
 Exit status: 0, or 2 after an error (unknown command or control, a hidden form,
 bad arguments), reported on standard error with its line number.

@@ -66,6 +66,23 @@ TEST(TypingCost, RepeatsAndEditingKeysTypeExactly) {
   EXPECT_EQ(r.plan.presses, 4 /* keys */ + 2 /* 人人 */ + 2 /* 中国 */ + 1 /* 。 */ + 2);
 }
 
+TEST(TypingCost, LongSymbolRunFollowsTheResetAtDepth401) {
+  // After a tail the depth is 2; the symbol that finds it at 401 still types, then the
+  // entry's characters come back, so the rest of the run needs the board again.
+  // 。 sits on an entry where a second press in a row types nothing, so the symbol list
+  // is the cheaper way while it lasts.
+  Fixture data;
+  writeTables(data);
+  data.board("a2.txt", {{0, "中人华民"}, {12, "国。"}});
+  std::string text = "中国";
+  for (int i = 0; i < 420; ++i) text += "。";
+  const CostReport r = measureTypingCost(data.dir(), text, Route::Hover);
+  SCOPED_TRACE(formatCostReport(r).substr(0, 400));
+  EXPECT_TRUE(r.editorMatches);
+  EXPECT_EQ(r.plan.symbolsAfterTail, 400);
+  EXPECT_EQ(r.plan.presses, 2 + 420);
+}
+
 TEST(TypingCost, SkipsWhatThePanelCannotType) {
   // 😀 has no GB2312 code; あ has one but sits on no board of the fixture.
   Fixture data;

@@ -12,7 +12,7 @@ enum class Shown : std::uint8_t {
   Startup,  // the start-up characters of the load, before any hover
   Entry,    // an entry's characters after a press in mode 0 (entry, last pressed button)
   Pages,    // phrase pages of the character just typed (its entry and button)
-  Symbols,  // the symbol list after a tail
+  Symbols,  // the symbol list after a tail (its typing depth in `entry`)
   Other,    // anything that needs a fresh hover
 };
 
@@ -44,6 +44,9 @@ struct Node {
 };
 
 constexpr int kMiddleCandidate = 20;
+// Past this typing depth a symbol press types and then puts the entry's characters back.
+constexpr int kDeepestTakeBack = 400;
+constexpr int kDepthAfterTail = 2;
 
 class Planner {
  public:
@@ -104,18 +107,25 @@ class Planner {
     if (x == u' ' || x == u'\n' || x == u'\t') {
       State after = s;
       if (s.shown == Shown::Pages) after.shown = Shown::Other;
+      if (s.shown == Shown::Symbols) after.entry = 0;  // the editing keys end the chain
       relax(p + 1, after, plus(node.cost, 1, 1), p, n, Edge::Key);
       return;
     }
     if (s.shown == Shown::Symbols && t_.symbolButton(x) >= 0) {
-      relax(p + 1, s, plus(node.cost, 1, 1), p, n, Edge::Symbol);
+      State after = s;
+      if (s.entry > kDeepestTakeBack) {
+        after.shown = Shown::Other;
+      } else {
+        ++after.entry;
+      }
+      relax(p + 1, after, plus(node.cost, 1, 1), p, n, Edge::Symbol);
     }
     if (s.shown == Shown::Pages) {
       const auto& tails = t_.tailsOf(text_[p - 1]);
       for (std::size_t i = 0; i < tails.size(); ++i) {
         const Tail& tail = tails[i];
         if (text_.compare(p, tail.text.size(), tail.text) != 0) continue;
-        State after{s.board, Shown::Symbols, s.entry, s.button};
+        State after{s.board, Shown::Symbols, kDepthAfterTail, s.button};
         relax(p + tail.text.size(), after, plus(node.cost, 1 + 2 * tail.page, 1), p, n, Edge::Tail,
               static_cast<int>(i));
       }

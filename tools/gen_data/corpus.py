@@ -50,7 +50,7 @@ def _html_text(raw):
     p = _HtmlText()
     p.feed(raw)
     p.close()
-    return " ".join(p.parts)
+    return "\n".join(p.parts)
 
 
 def _man_text(raw):
@@ -79,21 +79,50 @@ def texts():
             yield _man_text(raw) if suffix == ".gz" else _html_text(raw)
 
 
+# A sequence that nearly always stands inside the same longer one ("们编写缺" inside
+# "们编写缺少", "文版由" after "中") is a fragment, not something people write on its own.
+FRAGMENT_SHARE = 0.8
+
+
 class Counts:
-    """How often each hanzi sequence and each Latin word occurs in the corpus."""
+    """How often each hanzi sequence and each Latin word occurs in the corpus.
+
+    Each distinct line counts once, so the boilerplate that every manual page or help
+    file repeats (translator credits, navigation) weighs like any other sentence.
+    """
 
     def __init__(self, corpus_texts):
         hanzi, latin = {}, {}
         self.hanzi_total = 0
+        seen = set()
         for text in corpus_texts:
-            for run in _HAN_RUN.findall(text):
-                self.hanzi_total += len(run)
-                for i in range(len(run) - 1):
-                    for j in range(i + 2, min(i + HANZI_MAX, len(run)) + 1):
-                        w = run[i:j]
-                        hanzi[w] = hanzi.get(w, 0) + 1
-            for w in _LATIN_WORD.findall(text):
-                if 2 <= len(w) <= LATIN_MAX:
-                    latin[w] = latin.get(w, 0) + 1
-        self.hanzi = {w: c for w, c in hanzi.items() if c >= MIN_COUNT}
+            for line in text.splitlines():
+                line = line.strip()
+                if not line or line in seen:
+                    continue
+                seen.add(line)
+                self._count(line, hanzi, latin)
+        self.hanzi = _without_fragments({w: c for w, c in hanzi.items() if c >= MIN_COUNT})
         self.latin = {w: c for w, c in latin.items() if c >= MIN_COUNT}
+
+    def _count(self, line, hanzi, latin):
+        for run in _HAN_RUN.findall(line):
+            self.hanzi_total += len(run)
+            for i in range(len(run) - 1):
+                for j in range(i + 2, min(i + HANZI_MAX, len(run)) + 1):
+                    w = run[i:j]
+                    hanzi[w] = hanzi.get(w, 0) + 1
+        for w in _LATIN_WORD.findall(line):
+            if 2 <= len(w) <= LATIN_MAX:
+                latin[w] = latin.get(w, 0) + 1
+
+
+def _without_fragments(counts):
+    """Drops the sequences whose most frequent one-character extension, to the left or to
+    the right, accounts for FRAGMENT_SHARE of their count or more."""
+    widest = {}
+    for e, c in counts.items():
+        if len(e) > 2:
+            for part in (e[:-1], e[1:]):
+                widest[part] = max(widest.get(part, 0), c)
+    return {w: c for w, c in counts.items() if widest.get(w, 0) < FRAGMENT_SHARE * c}

@@ -1,5 +1,6 @@
 #include "platform/sim/cost_plan.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -21,6 +22,7 @@ struct State {
   Shown shown = Shown::Startup;
   int entry = 0;
   int button = 0;
+  char16_t head = 0;  // Pages: the character whose tails are shown
   bool operator==(const State&) const = default;
 };
 
@@ -48,17 +50,20 @@ constexpr int kMiddleCandidate = 20;
 constexpr int kDeepestTakeBack = 400;
 constexpr int kDepthAfterTail = 2;
 
+// One piece of the text, planned from the state the previous piece ended in.
 class Planner {
  public:
-  Planner(const CostTables& tables, std::u16string_view text, Route route)
-      : t_(tables), text_(text), route_(route), nodes_(text.size() + 1) {}
+  Planner(const CostTables& tables, std::u16string_view text, Route route, const State& start)
+      : t_(tables), text_(text), route_(route), nodes_(text.size() + 1) {
+    nodes_[0].push_back({start, {}, 0, 0, Edge::Key, 0, 0});
+  }
 
-  Plan run() {
-    nodes_[0].push_back({State{0, Shown::Startup, 60, -1}, {}, 0, 0, Edge::Key, 0, 0});
+  // Adds the cheapest steps for the piece to `plan`; returns the state it ends in.
+  State run(Plan& plan) {
     for (std::size_t p = 0; p < text_.size(); ++p) {
       for (std::size_t n = 0; n < nodes_[p].size(); ++n) expand(p, n);
     }
-    return unwind();
+    return unwind(plan);
   }
 
  private:
@@ -82,7 +87,8 @@ class Planner {
   // Presses and moves to type a place from a state; the state afterwards.
   std::pair<Cost, State> placeCost(const State& s, const CharPlace& pl) const {
     Cost c;
-    State after{pl.board, pl.opensPhrases ? Shown::Pages : Shown::Entry, pl.entry, pl.candidate};
+    State after{pl.board, pl.opensPhrases ? Shown::Pages : Shown::Entry, pl.entry, pl.candidate,
+                pl.opensPhrases ? pl.character : u'\0'};
     const bool sameEntry = s.shown == Shown::Entry && s.board == pl.board && s.entry == pl.entry;
     if (sameEntry && (s.button != pl.candidate || pl.typesOnRepeat)) {
       return {{1, s.button == pl.candidate ? 0 : 1}, after};
@@ -121,11 +127,11 @@ class Planner {
       relax(p + 1, after, plus(node.cost, 1, 1), p, n, Edge::Symbol);
     }
     if (s.shown == Shown::Pages) {
-      const auto& tails = t_.tailsOf(text_[p - 1]);
+      const auto& tails = t_.tailsOf(s.head);
       for (std::size_t i = 0; i < tails.size(); ++i) {
         const Tail& tail = tails[i];
         if (text_.compare(p, tail.text.size(), tail.text) != 0) continue;
-        State after{s.board, Shown::Symbols, kDepthAfterTail, s.button};
+        State after{s.board, Shown::Symbols, kDepthAfterTail, s.button, 0};
         relax(p + tail.text.size(), after, plus(node.cost, 1 + 2 * tail.page, 1), p, n, Edge::Tail,
               static_cast<int>(i));
       }
@@ -133,7 +139,8 @@ class Planner {
     if (s.shown == Shown::Startup) {
       const int k = t_.startupButton(x);
       if (k >= 0) {
-        State after{0, t_.hasPhraseGroup(x) ? Shown::Pages : Shown::Other, 60, k};
+        const bool pages = t_.hasPhraseGroup(x);
+        State after{0, pages ? Shown::Pages : Shown::Other, 60, k, pages ? x : u'\0'};
         relax(p + 1, after, plus(node.cost, 1, 1), p, n, Edge::Startup, k);
       }
     }
@@ -145,11 +152,9 @@ class Planner {
     }
   }
 
-  Plan unwind() {
-    Plan plan;
-    plan.typed = std::u16string(text_);
+  State unwind(Plan& plan) {
     const auto& last = nodes_[text_.size()];
-    if (last.empty()) return plan;
+    if (last.empty()) return nodes_[0][0].state;
     std::size_t best = 0;
     for (std::size_t i = 1; i < last.size(); ++i) {
       if (last[i].cost < last[best].cost) best = i;
@@ -162,7 +167,7 @@ class Planner {
       i = nd.fromNode;
     }
     for (auto it = path.rbegin(); it != path.rend(); ++it) emit(plan, it->first, it->second);
-    return plan;
+    return last[best].state;
   }
 
   void add(Plan& plan, StepKind kind, int value) {
@@ -191,7 +196,7 @@ class Planner {
         ++plan.startupPresses;
         return;
       case Edge::Tail: {
-        const Tail& tail = t_.tailsOf(text_[nd.from - 1])[static_cast<std::size_t>(nd.a)];
+        const Tail& tail = t_.tailsOf(before.head)[static_cast<std::size_t>(nd.a)];
         for (int k = 0; k < 2 * tail.page; ++k) add(plan, StepKind::WheelDown, before.button);
         add(plan, StepKind::PressCandidate, slotButton(tail.slot, before.button));
         ++plan.tails;
@@ -229,8 +234,21 @@ class Planner {
 
 }  // namespace
 
+// The plan's memory grows with the piece, so a text is planned a line at a time (and a
+// line longer than this in pieces of this size); a piece starts where the last ended.
+constexpr std::size_t kLongestPiece = 1 << 16;
+
 Plan planTyping(const CostTables& tables, std::u16string_view text, Route route) {
-  return Planner(tables, text, route).run();
+  Plan plan;
+  plan.typed = std::u16string(text);
+  State state{0, Shown::Startup, 60, -1, 0};
+  while (!text.empty()) {
+    std::size_t end = std::min(text.find(u'\n'), kLongestPiece - 1) + 1;
+    end = std::min(end, text.size());
+    state = Planner(tables, text.substr(0, end), route, state).run(plan);
+    text.remove_prefix(end);
+  }
+  return plan;
 }
 
 }  // namespace korvane::sim

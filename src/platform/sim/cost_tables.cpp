@@ -37,7 +37,7 @@ CostTables::CostTables(const forms::FormState& tt) : groups_(tt.firstPhraseLineO
         const bool ampersand = entry == rules.ampersandEntry && k == rules.ampersandCandidate;
         if (!ampersand && static_cast<std::size_t>(k) >= chars.size()) break;
         const char16_t c = ampersand ? u'&' : chars[static_cast<std::size_t>(k)];
-        CharPlace place{board, entry, k, false, forms::listed(rules.repeatTypingEntries, entry)};
+        CharPlace place{c, board, entry, k, false, forms::listed(rules.repeatTypingEntries, entry)};
         place.opensPhrases = !ampersand && hasPhraseGroup(c) &&
                              !forms::listed(rules.entriesWithoutPhrases, entry);
         places_[c].push_back(place);

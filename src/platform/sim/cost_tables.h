@@ -13,6 +13,7 @@ namespace korvane::sim {
 
 // A character on a board: hover index button 1000 + entry, press candidate `candidate`.
 struct CharPlace {
+  char16_t character = 0;
   int board = 0;  // 2 x boardScheme + boardLevel
   int entry = 0;
   int candidate = 0;

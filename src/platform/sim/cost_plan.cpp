@@ -1,6 +1,7 @@
 #include "platform/sim/cost_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -35,6 +36,19 @@ struct Cost {
 };
 
 enum class Edge : std::uint8_t { Place, Startup, Tail, Symbol, Key };
+
+// At most: two board switches, the hover, the index press, the candidate press.
+struct PlaceSteps {
+  std::array<Step, 5> steps{};
+  int count = 0;
+  int actions = 0;
+  int moves = 0;  // the pointer moves the steps take, for the tie-break
+  void add(StepKind kind, int value, int movesBefore) {
+    steps[static_cast<std::size_t>(count++)] = {kind, value};
+    moves += movesBefore;
+    if (kind != StepKind::HoverIndex) ++actions;
+  }
+};
 
 struct Node {
   State state;
@@ -84,26 +98,31 @@ class Planner {
     return route_ == Route::Hover || entry <= 10;  // the left column: 11 x column + row
   }
 
-  // Presses and moves to type a place from a state; the state afterwards.
-  std::pair<Cost, State> placeCost(const State& s, const CharPlace& pl) const {
-    Cost c;
-    State after{pl.board, pl.opensPhrases ? Shown::Pages : Shown::Entry, pl.entry, pl.candidate,
-                pl.opensPhrases ? pl.character : u'\0'};
+  // The steps that type a place from a state: a press on the candidate alone when the
+  // entry is still shown and the press is not an idle repeat, else the board switches,
+  // the hover and, where the route needs it, the press that carries the cursor.
+  PlaceSteps placeSteps(const State& s, const CharPlace& pl) const {
+    PlaceSteps out;
     const bool sameEntry = s.shown == Shown::Entry && s.board == pl.board && s.entry == pl.entry;
     if (sameEntry && (s.button != pl.candidate || pl.typesOnRepeat)) {
-      return {{1, s.button == pl.candidate ? 0 : 1}, after};
+      out.add(StepKind::PressCandidate, pl.candidate, s.button == pl.candidate ? 0 : 1);
+      return out;
     }
-    const int level = (s.board & 1) != (pl.board & 1), scheme = (s.board >> 1) != (pl.board >> 1);
-    c = {level + scheme, level + scheme};
-    c.moves += 1;  // onto the index button
+    if ((s.board & 1) != (pl.board & 1)) out.add(StepKind::SwitchLevel, 0, 1);
+    if ((s.board >> 1) != (pl.board >> 1)) out.add(StepKind::SwitchScheme, 0, 1);
+    out.add(StepKind::HoverIndex, pl.entry, 1);
     if (leavesGridFreely(pl.entry)) {
-      c.moves += 1;
+      out.add(StepKind::PressCandidate, pl.candidate, 1);
     } else {
-      c.actions += 1;
-      if (pl.candidate != kMiddleCandidate) c.moves += 1;
+      out.add(StepKind::PressIndex, pl.entry, 0);
+      out.add(StepKind::PressCandidate, pl.candidate, pl.candidate == kMiddleCandidate ? 0 : 1);
     }
-    c.actions += 1;
-    return {c, after};
+    return out;
+  }
+
+  static State afterPlace(const CharPlace& pl) {
+    return {pl.board, pl.opensPhrases ? Shown::Pages : Shown::Entry, pl.entry, pl.candidate,
+            pl.opensPhrases ? pl.character : u'\0'};
   }
 
   void expand(std::size_t p, std::size_t n) {
@@ -146,9 +165,9 @@ class Planner {
     }
     const auto& places = t_.placesOf(x);
     for (std::size_t i = 0; i < places.size(); ++i) {
-      const auto [c, after] = placeCost(s, places[i]);
-      relax(p + 1, after, plus(node.cost, c.actions, c.moves), p, n, Edge::Place,
-            static_cast<int>(i));
+      const PlaceSteps steps = placeSteps(s, places[i]);
+      relax(p + 1, afterPlace(places[i]), plus(node.cost, steps.actions, steps.moves), p, n,
+            Edge::Place, static_cast<int>(i));
     }
   }
 
@@ -170,13 +189,14 @@ class Planner {
     return last[best].state;
   }
 
-  void add(Plan& plan, StepKind kind, int value) {
+  static void add(Plan& plan, StepKind kind, int value) {
     plan.steps.push_back({kind, value});
     if (kind == StepKind::WheelDown) {
       ++plan.notches;
     } else if (kind != StepKind::HoverIndex) {
       ++plan.presses;
     }
+    if (kind == StepKind::SwitchLevel || kind == StepKind::SwitchScheme) ++plan.boardSwitches;
   }
 
   void emit(Plan& plan, std::size_t to, std::size_t i) {
@@ -205,22 +225,8 @@ class Planner {
       }
       case Edge::Place: {
         const CharPlace& pl = t_.placesOf(text_[nd.from])[static_cast<std::size_t>(nd.a)];
-        const bool sameEntry = before.shown == Shown::Entry && before.board == pl.board &&
-                               before.entry == pl.entry &&
-                               (before.button != pl.candidate || pl.typesOnRepeat);
-        if (!sameEntry) {
-          if ((before.board & 1) != (pl.board & 1)) {
-            add(plan, StepKind::SwitchLevel, 0);
-            ++plan.boardSwitches;
-          }
-          if ((before.board >> 1) != (pl.board >> 1)) {
-            add(plan, StepKind::SwitchScheme, 0);
-            ++plan.boardSwitches;
-          }
-          add(plan, StepKind::HoverIndex, pl.entry);
-          if (!leavesGridFreely(pl.entry)) add(plan, StepKind::PressIndex, pl.entry);
-        }
-        add(plan, StepKind::PressCandidate, pl.candidate);
+        const PlaceSteps steps = placeSteps(before, pl);
+        for (int k = 0; k < steps.count; ++k) add(plan, steps.steps[k].kind, steps.steps[k].value);
         return;
       }
     }

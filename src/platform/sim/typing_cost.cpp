@@ -15,16 +15,15 @@ namespace {
 
 bool isEditingKey(char16_t c) { return c == u' ' || c == u'\n' || c == u'\t'; }
 
-// The GB2312 row (1..94) of a character, or 0 outside GB2312. Printable ASCII counts
-// as row 0 of the set (it is the single-byte half of the encoding) and gives -1.
-int gb2312Row(char16_t c) {
-  if (c >= 0x20 && c < 0x7F) return -1;
-  if (!text::hasDoubleByteCode(c)) return 0;
+// Printable ASCII is the single-byte half of the encoding; the rest is the two-byte area
+// A1A1-F7FE of the code page.
+bool inGb2312(char16_t c) {
+  if (c >= 0x20 && c < 0x7F) return true;
+  if (!text::hasDoubleByteCode(c)) return false;
   const std::string bytes = text::encodeGbk(std::u16string_view(&c, 1));
   const auto lead = static_cast<unsigned char>(bytes[0]);
   const auto trail = static_cast<unsigned char>(bytes[1]);
-  if (lead < 0xA1 || lead > 0xF7 || trail < 0xA1 || trail > 0xFE) return 0;
-  return lead - 0xA0;
+  return lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
 }
 
 void countOffBoard(const CostTables& tables, CostReport& r) {
@@ -54,7 +53,7 @@ std::u16string typeable(const CostTables& tables, std::u16string_view text, Cost
     }
     if (isEditingKey(c) || !tables.placesOf(c).empty()) {
       out += c;
-    } else if (gb2312Row(c) == 0) {
+    } else if (!inGb2312(c)) {
       ++r.outsideGb2312;
     } else {
       ++r.unreachableCount;

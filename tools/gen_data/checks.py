@@ -96,6 +96,9 @@ def check_phrases(lines, f):
     f.need(len(heads) <= phrases.MAX_GROUPS, "wtt.txt: %d groups" % len(heads))
     f.need(max(count.values()) <= phrases.MAX_TAILS, "wtt.txt: a head has more than 246 tails")
     f.need(len(set(lines)) == len(lines), "wtt.txt: duplicate lines")
+    # The pad types a tail as a raw key string: these would turn into modifiers or keys.
+    special = [l for l in lines if any(c in "+^%~(){}[]" for c in l)]
+    f.need(not special, "wtt.txt: key-string characters in %r" % special[:3])
 
 
 def check_hints(lines, cs, f):

@@ -54,6 +54,7 @@ int costCommand(const std::filesystem::path& dataDir, int argc, char** argv, int
 int main(int argc, char** argv) {
   std::filesystem::path dataDir;
   std::string scriptPath;
+  int costArgs = 0;  // where the cost command's arguments start
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -66,10 +67,8 @@ int main(int argc, char** argv) {
     } else if (arg.rfind("--data=", 0) == 0) {
       dataDir = arg.substr(7);
     } else if (arg == "cost" && scriptPath.empty()) {
-      if (!dataDir.empty() && !std::filesystem::is_directory(dataDir)) {
-        return usageError("no data folder " + dataDir.string());
-      }
-      return costCommand(dataDir, argc, argv, i + 1);
+      costArgs = i + 1;
+      break;
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return usageError("unknown option " + arg);
     } else if (scriptPath.empty()) {
@@ -81,6 +80,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty() && !std::filesystem::is_directory(dataDir)) {
     return usageError("no data folder " + dataDir.string());
   }
+  if (costArgs > 0) return costCommand(dataDir, argc, argv, costArgs);
 
   std::ifstream file;
   std::istream* in = &std::cin;

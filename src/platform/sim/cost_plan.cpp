@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
-#include <optional>
 
 namespace korvane::sim {
 namespace {
@@ -56,10 +54,11 @@ struct Node {
   std::size_t from = 0;      // position before the edge
   std::size_t fromNode = 0;  // node index there
   Edge edge = Edge::Key;
-  int a = 0, b = 0;          // Place: index into placesOf; Tail: index into tailsOf
+  int a = 0;  // Place: index into placesOf; Tail: into tailsOf; Startup: the button
 };
 
 constexpr int kMiddleCandidate = 20;
+constexpr int kStartupEntry = 60;  // currentEntry after the load
 // Past this typing depth a symbol press types and then puts the entry's characters back.
 constexpr int kDeepestTakeBack = 400;
 constexpr int kDepthAfterTail = 2;
@@ -69,7 +68,7 @@ class Planner {
  public:
   Planner(const CostTables& tables, std::u16string_view text, Route route, const State& start)
       : t_(tables), text_(text), route_(route), nodes_(text.size() + 1) {
-    nodes_[0].push_back({start, {}, 0, 0, Edge::Key, 0, 0});
+    nodes_[0].push_back({start, {}, 0, 0, Edge::Key, 0});
   }
 
   // Adds the cheapest steps for the piece to `plan`; returns the state it ends in.
@@ -82,14 +81,14 @@ class Planner {
 
  private:
   void relax(std::size_t to, const State& s, Cost c, std::size_t from, std::size_t fromNode,
-             Edge edge, int a = 0, int b = 0) {
+             Edge edge, int a = 0) {
     for (Node& n : nodes_[to]) {
       if (n.state == s) {
-        if (c < n.cost) n = {s, c, from, fromNode, edge, a, b};
+        if (c < n.cost) n = {s, c, from, fromNode, edge, a};
         return;
       }
     }
-    nodes_[to].push_back({s, c, from, fromNode, edge, a, b});
+    nodes_[to].push_back({s, c, from, fromNode, edge, a});
   }
 
   static Cost plus(Cost c, int actions, int moves) { return {c.actions + actions, c.moves + moves}; }
@@ -129,7 +128,7 @@ class Planner {
     const Node node = nodes_[p][n];
     const State& s = node.state;
     const char16_t x = text_[p];
-    if (x == u' ' || x == u'\n' || x == u'\t') {
+    if (isEditingKey(x)) {
       State after = s;
       if (s.shown == Shown::Pages) after.shown = Shown::Other;
       if (s.shown == Shown::Symbols) after.entry = 0;  // the editing keys end the chain
@@ -159,7 +158,7 @@ class Planner {
       const int k = t_.startupButton(x);
       if (k >= 0) {
         const bool pages = t_.hasPhraseGroup(x);
-        State after{0, pages ? Shown::Pages : Shown::Other, 60, k, pages ? x : u'\0'};
+        State after{0, pages ? Shown::Pages : Shown::Other, kStartupEntry, k, pages ? x : u'\0'};
         relax(p + 1, after, plus(node.cost, 1, 1), p, n, Edge::Startup, k);
       }
     }
@@ -246,8 +245,7 @@ constexpr std::size_t kLongestPiece = 1 << 16;
 
 Plan planTyping(const CostTables& tables, std::u16string_view text, Route route) {
   Plan plan;
-  plan.typed = std::u16string(text);
-  State state{0, Shown::Startup, 60, -1, 0};
+  State state{0, Shown::Startup, kStartupEntry, -1, 0};
   while (!text.empty()) {
     std::size_t end = std::min(text.find(u'\n'), kLongestPiece - 1) + 1;
     end = std::min(end, text.size());

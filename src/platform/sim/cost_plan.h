@@ -36,7 +36,6 @@ struct Step {
 
 struct Plan {
   std::vector<Step> steps;
-  std::u16string typed;  // the text less what cannot be typed
   int presses = 0;
   int notches = 0;
   int tails = 0;           // tail presses
@@ -47,8 +46,11 @@ struct Plan {
   int editingKeys = 0;
 };
 
-// `text` must hold only characters that can be typed (see CostTables); the others are
-// left out by the caller.
+// Blanks, line ends and tabs are typed with Space, Enter and Tab.
+inline bool isEditingKey(char16_t c) { return c == u' ' || c == u'\n' || c == u'\t'; }
+
+// `text` must hold only editing keys and characters on a board (see CostTables); the
+// others are left out by the caller.
 Plan planTyping(const CostTables& tables, std::u16string_view text, Route route);
 
 }  // namespace korvane::sim

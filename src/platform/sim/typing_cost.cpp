@@ -13,8 +13,6 @@
 namespace korvane::sim {
 namespace {
 
-bool isEditingKey(char16_t c) { return c == u' ' || c == u'\n' || c == u'\t'; }
-
 // Printable ASCII is the single-byte half of the encoding; the rest is the two-byte area
 // A1A1-F7FE of the code page.
 bool inGb2312(char16_t c) {
